@@ -1,0 +1,5 @@
+import QtQuick 2.12
+
+ToolsImageButton {
+    source: "../images/icons/x-icon.svg"
+}

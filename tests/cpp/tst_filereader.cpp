@@ -1,0 +1,62 @@
+#include "filereader.h"
+
+#include <QFile>
+#include <QtTest>
+
+class TestFileReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsBundleFilesWithOrWithoutSlash_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("test board") << QStringLiteral("qml/levels/t-row.json");
+        if (QFile::exists(QStringLiteral(":/qml/levels/1.json")))
+            QTest::newRow("level 1") << QStringLiteral("qml/levels/1.json");
+    }
+
+    void readsBundleFilesWithOrWithoutSlash()
+    {
+        QFETCH(QString, name);
+        FileReader reader;
+        const QByteArray withoutSlash = reader.read(QStringLiteral(":") + name);
+        const QByteArray withSlash = reader.read(QStringLiteral(":/") + name);
+        QVERIFY(!withoutSlash.isEmpty());
+        QCOMPARE(withoutSlash, withSlash);
+
+        QFile file(QStringLiteral(":/") + name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(withoutSlash, file.readAll());
+    }
+
+    void unreadablePathsGiveEmptyBytes_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("no such level") << QStringLiteral(":qml/levels/92.json");
+        QTest::newRow("a folder") << QStringLiteral(":qml/levels");
+        QTest::newRow("empty path") << QString();
+    }
+
+    void unreadablePathsGiveEmptyBytes()
+    {
+        QFETCH(QString, path);
+        FileReader reader;
+        QVERIFY(reader.read(path).isEmpty());
+    }
+
+    void exposesExactlyOneInvokableRead()
+    {
+        const QMetaObject &meta = FileReader::staticMetaObject;
+        QCOMPARE(QString::fromLatin1(meta.className()), QStringLiteral("FileReader"));
+        QCOMPARE(meta.methodCount() - meta.methodOffset(), 1);
+        const QMetaMethod read = meta.method(meta.methodOffset());
+        QCOMPARE(read.methodSignature(), QByteArray("read(QString)"));
+        QCOMPARE(read.parameterNames(), QList<QByteArray>{"fileName"});
+        QCOMPARE(read.returnType(), int(QMetaType::QByteArray));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileReader)
+
+#include "tst_filereader.moc"

@@ -1,0 +1,37 @@
+#include <QProcess>
+#include <QtTest>
+
+// The start-up as a whole process: its exit codes.
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void brokenRootSceneExitsWithMinusOne()
+    {
+        QProcess process;
+        process.start(QStringLiteral(BROKEN_BINARY), QStringList());
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 255);
+        // The engine reports why, and the window was never shown.
+        QVERIFY(process.readAllStandardError().contains("NoSuchItem"));
+    }
+
+    void closingTheWindowExitsWithZero()
+    {
+        QProcess game;
+        game.start(QStringLiteral(GAME_BINARY), QStringList());
+        QVERIFY(game.waitForStarted());
+        const int sent = QProcess::execute(
+            QStringLiteral("python3"), {QStringLiteral(CLOSE_WINDOW_SCRIPT), QStringLiteral("Tralvenko")});
+        QCOMPARE(sent, 0);
+        QVERIFY(game.waitForFinished(20000));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+
+#include "tst_startup.moc"

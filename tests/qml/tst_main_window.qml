@@ -1,0 +1,98 @@
+import QtQuick 2.12
+import QtTest 1.12
+import "fixtures/Find.js" as Find
+
+// The root window: reading level files, its size and title, and how the
+// design space follows the window.
+TestCase {
+    id: testCase
+    name: "MainWindow"
+    when: windowShown
+
+    property var window: null
+    property var app: null
+    property var content: null
+
+    function initTestCase() {
+        var component = Qt.createComponent("qrc:/main.qml");
+        compare(component.status, Component.Ready, component.errorString());
+        window = component.createObject(null);
+        verify(window);
+        app = window.contentItem.children[0];
+        content = Find.child(app, function (item) { return item.width === 1024 && item.height === 768; });
+        verify(content);
+    }
+
+    function cleanupTestCase() {
+        window.destroy();
+    }
+
+    // The window manager-less X server applies a resize asynchronously.
+    function resize(w, h) {
+        window.width = w;
+        window.height = h;
+        tryCompare(app, "width", w);
+        tryCompare(app, "height", h);
+    }
+
+    function test_window() {
+        compare(window.title, "Tralvenko");
+        compare(window.width, 1024);
+        compare(window.height, 768);
+        verify(window.visible);
+    }
+
+    function test_read_data() {
+        return [
+            { tag: "a test board", path: "levels/t-row.json", ok: true },
+            { tag: "no such level", path: "levels/0.json", ok: false },
+            { tag: "not JSON", path: "levels/t-not-json.json", ok: false },
+            { tag: "empty path", path: "", ok: false }
+        ];
+    }
+
+    function test_read(data) {
+        var level = window.read(data.path);
+        if (!data.ok) {
+            compare(level, false);
+            return;
+        }
+        compare(Object.keys(level).sort(), ["columns", "continuousMove", "fields", "rows", "tools"]);
+        compare(level.fields.length, level.columns * level.rows);
+    }
+
+    function test_scale_data() {
+        // width, height, scale, content's left edge and shown width in window pixels
+        return [
+            { tag: "1024x768", w: 1024, h: 768, scale: 1, left: 0, shown: 1024 },
+            { tag: "1920x1080", w: 1920, h: 1080, scale: 1.40625, left: 240, shown: 1440 },
+            { tag: "1024x600", w: 1024, h: 600, scale: 0.78125, left: 112, shown: 800 },
+            { tag: "800x768", w: 800, h: 768, scale: 1, left: -112, shown: 1024 },
+            { tag: "height 700", w: 1024, h: 700, scale: 933 / 1024, left: (1024 - 1024 * 933 / 1024) / 2, shown: 933 }
+        ];
+    }
+
+    function test_scale(data) {
+        resize(data.w, data.h);
+        compare(app.appScale, data.scale);
+        var topLeft = content.mapToItem(null, 0, 0);
+        var bottomRight = content.mapToItem(null, 1024, 768);
+        fuzzyCompare(topLeft.x, data.left, 0.5);
+        fuzzyCompare(bottomRight.x - topLeft.x, data.shown, 0.5);
+        fuzzyCompare(bottomRight.y - topLeft.y, data.h, 0.5);
+        compare(window.title, "Tralvenko");
+        resize(1024, 768);
+    }
+
+    function test_bandClickReachesTheBackground() {
+        resize(1920, 1080);
+        var background = app.children[0];
+        compare(String(background).indexOf("QQuickMouseArea"), 0);
+        compare(app.childAt(100, 500), background);
+        var clicks = 0;
+        background.clicked.connect(function () { ++clicks; });
+        mouseClick(app, 100, 500);
+        compare(clicks, 1);
+        resize(1024, 768);
+    }
+}
