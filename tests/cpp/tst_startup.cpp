@@ -23,8 +23,9 @@ private slots:
         QProcess game;
         game.start(QStringLiteral(GAME_BINARY), QStringList());
         QVERIFY(game.waitForStarted());
-        const int sent = QProcess::execute(
-            QStringLiteral("python3"), {QStringLiteral(CLOSE_WINDOW_SCRIPT), QStringLiteral("Tralvenko")});
+        const int sent = QProcess::execute(QStringLiteral("python3"),
+                                           {QStringLiteral(CLOSE_WINDOW_SCRIPT),
+                                            QString::number(game.processId()), QStringLiteral("Tralvenko")});
         QCOMPARE(sent, 0);
         QVERIFY(game.waitForFinished(20000));
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Asks the window with the given title to close, as a window manager's close
-button does (a WM_DELETE_WINDOW client message), and exits 0 when it was sent.
+"""Asks the windows of one process that carry the given title to close, as a
+window manager's close button does (a WM_DELETE_WINDOW client message), and
+exits 0 when that was sent.
 
-    close-window.py TITLE [TIMEOUT_SECONDS]
+    close-window.py PID TITLE [TIMEOUT_SECONDS]
 """
 import ctypes
 import ctypes.util
@@ -24,6 +25,10 @@ x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes
 x11.XFlush.argtypes = [ctypes.c_void_p]
 x11.XFree.argtypes = [ctypes.c_void_p]
 x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+x11.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+                                   ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                   ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+                                   ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ubyte))]
 
 # Windows may vanish while we walk the tree; ignore such errors.
 ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda display, event: 0)
@@ -50,33 +55,47 @@ def windows(display, window):
         yield from windows(display, child)
 
 
-def find(display, title):
+def window_pid(display, window):
+    kind, fmt = ctypes.c_ulong(), ctypes.c_int()
+    count, after = ctypes.c_ulong(), ctypes.c_ulong()
+    data = ctypes.POINTER(ctypes.c_ubyte)()
+    atom = x11.XInternAtom(display, b"_NET_WM_PID", 0)
+    if x11.XGetWindowProperty(display, window, atom, 0, 1, 0, 0, ctypes.byref(kind), ctypes.byref(fmt),
+                              ctypes.byref(count), ctypes.byref(after), ctypes.byref(data)) != 0:
+        return None
+    pid = ctypes.cast(data, ctypes.POINTER(ctypes.c_ulong))[0] if count.value and data else None
+    if data:
+        x11.XFree(data)
+    return pid
+
+
+def find(display, pid, title):
     found = []
     for window in windows(display, x11.XDefaultRootWindow(display)):
         name = ctypes.c_char_p()
         if x11.XFetchName(display, window, ctypes.byref(name)) and name.value:
-            if name.value.decode("utf-8", "replace") == title:
+            if name.value.decode("utf-8", "replace") == title and window_pid(display, window) == pid:
                 found.append(window)
     return found
 
 
 def main():
-    title = sys.argv[1]
-    deadline = time.time() + (float(sys.argv[2]) if len(sys.argv) > 2 else 20)
+    pid, title = int(sys.argv[1]), sys.argv[2]
+    deadline = time.time() + (float(sys.argv[3]) if len(sys.argv) > 3 else 20)
     display = x11.XOpenDisplay(None)
     if not display:
         print("close-window: no display", file=sys.stderr)
         return 2
     found = []
     while not found and time.time() < deadline:
-        found = find(display, title)
+        found = find(display, pid, title)
         if not found:
             time.sleep(0.2)
     if not found:
         print("close-window: no window titled %r" % title, file=sys.stderr)
         return 1
     time.sleep(0.5)
-    for window in find(display, title):
+    for window in find(display, pid, title):
         event = ClientMessage()
         event.type = 33  # ClientMessage
         event.window = window
