@@ -35,6 +35,7 @@ Item {
 
     QtObject {
         id: controller
+        objectName: "controller"
 
         function resetSelection() {
         }
@@ -42,6 +43,7 @@ Item {
 
     Item {
         id: content
+        objectName: "content"
         width: 1024
         height: 768
         anchors.centerIn: parent

@@ -19,7 +19,7 @@ TestCase {
         window = component.createObject(null);
         verify(window);
         app = window.contentItem.children[0];
-        content = Find.child(app, function (item) { return item.width === 1024 && item.height === 768; });
+        content = Find.byName(app, "content");
         verify(content);
     }
 
