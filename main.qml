@@ -31,49 +31,60 @@ Window {
 
     CustomAudio {
         id: winSound
+        objectName: "winSound"
         source: Config.WIN_SOUND
         volume: 0.4
     }
     CustomAudio {
         id: btnClickSound
+        objectName: "btnClickSound"
         source: Config.BUTTON_CLICK_SOUND
         volume: 0.2
     }
     CustomAudio {
         id: moveSound
+        objectName: "moveSound"
         source: Config.MOVE_SOUND
     }
     CustomAudio {
         id: collectSound
+        objectName: "collectSound"
         source: Config.COLLECT_SOUND
     }
     CustomAudio {
         id: turnBlobSound
+        objectName: "turnBlobSound"
         source: Config.TURN_ON_BLOB
     }
     CustomAudio {
         id: repairSound
+        objectName: "repairSound"
         source: Config.REPAIR_SOUND
     }
     CustomAudio {
         id: trapSound
+        objectName: "trapSound"
         source: Config.DEATH_TRAP
     }
     CustomAudio {
         id: wrongCodeSound
+        objectName: "wrongCodeSound"
         source: Config.WRONG_CODE_SOUND
         volume: 0.6
     }
     CustomAudio {
         id: buildBridgeSound
+        objectName: "buildBridgeSound"
         source: Config.BUILD_BRIDGE_SOUND
     }
     CustomAudio {
         id: destroyWallSound
+        objectName: "destroyWallSound"
         source: Config.DESTROY_WALL_SOUND
     }
     CustomAudio {
         id: teleportSound
+        objectName: "teleportSound"
         source: Config.TELEPORT_SOUND
     }
 

@@ -1,0 +1,86 @@
+import QtQuick 2.12
+import QtTest 1.12
+import QtMultimedia 5.8
+import "fixtures/Find.js" as Find
+
+// The root window's players, with no sound card: each plays its file to the
+// end; stop() then play() starts again; a looping player repeats until stopped.
+TestCase {
+    name: "Sounds"
+    when: windowShown
+
+    property var window: null
+
+    function initTestCase() {
+        var component = Qt.createComponent("qrc:/main.qml");
+        compare(component.status, Component.Ready, component.errorString());
+        window = component.createObject(null);
+        verify(window);
+    }
+
+    function cleanupTestCase() {
+        window.destroy();
+    }
+
+    function player(name) {
+        var found = Find.byName(window, name);
+        verify(found, name);
+        return found;
+    }
+
+    function test_playsToTheEnd_data() {
+        // length in ms (the files' formats and lengths are checked in
+        // test_sounds.py), volume
+        return [
+            { tag: "winSound", ms: 3000, volume: 0.4 },
+            { tag: "btnClickSound", ms: 30, volume: 0.2 },
+            { tag: "moveSound", ms: 100, volume: 1 },
+            { tag: "collectSound", ms: 240, volume: 1 },
+            { tag: "turnBlobSound", ms: 250, volume: 1 },
+            { tag: "repairSound", ms: 550, volume: 1 },
+            { tag: "trapSound", ms: 740, volume: 1 },
+            { tag: "wrongCodeSound", ms: 700, volume: 0.6 },
+            { tag: "buildBridgeSound", ms: 200, volume: 1 },
+            { tag: "destroyWallSound", ms: 150, volume: 1 },
+            { tag: "teleportSound", ms: 1020, volume: 1 }
+        ];
+    }
+
+    function test_playsToTheEnd(data) {
+        var sound = player(data.tag);
+        fuzzyCompare(sound.volume, data.volume, 0.001);
+        compare(sound.loop, false);
+        compare(sound.loops, 1);
+        sound.play();
+        tryCompare(sound, "playbackState", Audio.PlayingState, 5000);
+        tryCompare(sound, "playbackState", Audio.StoppedState, data.ms + 5000);
+        compare(sound.error, Audio.NoError);
+    }
+
+    function test_stopThenPlayRestarts() {
+        var sound = player("winSound");
+        sound.play();
+        tryCompare(sound, "playbackState", Audio.PlayingState, 5000);
+        tryVerify(function () { return sound.position > 600; }, 5000);
+        sound.stop();
+        compare(sound.playbackState, Audio.StoppedState);
+        sound.play();
+        tryCompare(sound, "playbackState", Audio.PlayingState, 5000);
+        verify(sound.position < 600, "position " + sound.position);
+        sound.stop();
+    }
+
+    function test_loopRepeatsUntilStopped() {
+        var sound = player("destroyWallSound");
+        sound.loop = true;
+        compare(sound.loops, Audio.Infinite);
+        sound.play();
+        tryCompare(sound, "playbackState", Audio.PlayingState, 5000);
+        wait(600);
+        compare(sound.playbackState, Audio.PlayingState);
+        sound.stop();
+        compare(sound.playbackState, Audio.StoppedState);
+        sound.loop = false;
+        compare(sound.loops, 1);
+    }
+}
