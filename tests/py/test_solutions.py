@@ -42,78 +42,83 @@ def nested_repeat(nodes):
 
 class Solutions(unittest.TestCase):
     def entries(self):
-        for n in sorted(LEVELS):
-            with self.subTest(level=n):
-                self.assertIn(n, SOLUTIONS)
-                yield n, LEVELS[n], sim.parse_entry(SOLUTIONS[n])
+        """(level, document, lines) of every level."""
+        self.assertLessEqual(set(LEVELS), set(SOLUTIONS))
+        return [(n, LEVELS[n], sim.parse_entry(SOLUTIONS[n]))
+                for n in sorted(LEVELS)]
 
     def test_every_solution_wins(self):
         for n, level, lines in self.entries():
-            self.assertEqual(sim.play(level, lines), sim.WON)
+            with self.subTest(level=n):
+                self.assertEqual(sim.play(level, lines), sim.WON)
 
     def test_without_its_last_block_it_fails(self):
         for n, level, lines in self.entries():
-            shorter = dict(lines, main=sim.drop_last_block(lines["main"]))
-            self.assertIsNotNone(shorter["main"])
-            self.assertNotEqual(sim.play(level, shorter), sim.WON)
+            with self.subTest(level=n):
+                shorter = dict(lines, main=sim.drop_last_block(lines["main"]))
+                self.assertIsNotNone(shorter["main"])
+                self.assertNotEqual(sim.play(level, shorter), sim.WON)
 
     def test_only_the_levels_tools(self):
         for n, level, lines in self.entries():
-            tools = level["tools"]
-            actions, breaks, conditions = sim.action_models(level)
-            if "functions" not in tools:
-                self.assertEqual(list(lines), ["main"])
-            for name, nodes in lines.items():
-                self.assertLessEqual(sim.depth(nodes), 3, name)
-                for node in walk(nodes):
-                    kind = node[0]
-                    if kind == "action":
-                        self.assertIn("actions", tools)
-                        self.assertIn(node[1], actions)
-                    elif kind == "repeat":
-                        self.assertIn("repeatLoop", tools)
-                    elif kind == "until":
-                        self.assertIn("untilLoop", tools)
-                        self.assertIn(node[1], breaks)
-                    elif kind == "if":
-                        self.assertIn("conditions", tools)
-                        self.assertIn(node[1], conditions)
-                    elif kind == "call":
-                        self.assertIn("functions", tools)
-                        self.assertIn(node[1], lines)
+            with self.subTest(level=n):
+                tools = level["tools"]
+                actions, breaks, conditions = sim.action_models(level)
+                if "functions" not in tools:
+                    self.assertEqual(list(lines), ["main"])
+                for name, nodes in lines.items():
+                    self.assertLessEqual(sim.depth(nodes), 3, name)
+                    for node in walk(nodes):
+                        kind = node[0]
+                        if kind == "action":
+                            self.assertIn("actions", tools)
+                            self.assertIn(node[1], actions)
+                        elif kind == "repeat":
+                            self.assertIn("repeatLoop", tools)
+                        elif kind == "until":
+                            self.assertIn("untilLoop", tools)
+                            self.assertIn(node[1], breaks)
+                        elif kind == "if":
+                            self.assertIn("conditions", tools)
+                            self.assertIn(node[1], conditions)
+                        elif kind == "call":
+                            self.assertIn("functions", tools)
+                            self.assertIn(node[1], lines)
 
     def test_each_section_uses_its_idea(self):
         for n, level, lines in self.entries():
-            s = section(n)
-            nodes = [node for line in lines.values() for node in walk(line)]
-            kinds = {node[0] for node in nodes}
-            if s == 1:
-                self.assertLessEqual(kinds, {"step", "action"})
-            if s == 2:
-                self.assertIn("repeat", kinds)
-                flat = sim.unrolled(lines["main"], lines)
-                self.assertGreater(len(flat), 14)
-                self.assertLess(sim.cells(lines["main"]), len(flat))
-            if s == 3:
-                self.assertTrue(nested_repeat(lines["main"]))
-            if s == 4:
-                self.assertIn("if", kinds)
-            if s == 5:
-                self.assertIn("until", kinds)
-            if s == 6:
-                calls = [node[1] for node in walk(lines["main"])
-                         if node[0] == "call"]
-                self.assertTrue(calls)
-                for name in set(lines) - {"main"}:
-                    self.assertTrue(lines[name])
-                    self.assertIn(name, calls)
+            with self.subTest(level=n):
+                s = section(n)
+                kinds = {node[0] for line in lines.values()
+                         for node in walk(line)}
+                if s == 1:
+                    self.assertLessEqual(kinds, {"step", "action"})
+                if s == 2:
+                    self.assertIn("repeat", kinds)
+                    flat = sim.unrolled(lines["main"], lines)
+                    self.assertGreater(len(flat), 14)
+                    self.assertLess(sim.cells(lines["main"]), len(flat))
+                if s == 3:
+                    self.assertTrue(nested_repeat(lines["main"]))
+                if s == 4:
+                    self.assertIn("if", kinds)
+                if s == 5:
+                    self.assertIn("until", kinds)
+                if s == 6:
+                    calls = [node[1] for node in walk(lines["main"])
+                             if node[0] == "call"]
+                    self.assertTrue(calls)
+                    for name in set(lines) - {"main"}:
+                        self.assertTrue(lines[name])
+                        self.assertIn(name, calls)
 
     def test_loops_shorten_the_program(self):
         for n, level, lines in self.entries():
-            flat = sim.unrolled(lines["main"], lines)
-            if section(n) > 1 and flat is not None:
-                total = sum(sim.cells(v) for v in lines.values())
-                self.assertLess(total, len(flat))
+            with self.subTest(level=n):
+                flat = sim.unrolled(lines["main"], lines)
+                if section(n) > 1 and flat is not None:
+                    total = sum(sim.cells(v) for v in lines.values())
+                    self.assertLess(total, len(flat))
 
     def test_no_solution_without_a_level(self):
         self.assertLessEqual(set(SOLUTIONS), set(LEVELS))
