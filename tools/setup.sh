@@ -5,7 +5,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(
-  cmake make g++ pkg-config python3 curl ca-certificates
+  cmake make g++ pkg-config python3 curl ca-certificates clang-format
   qtbase5-dev qtdeclarative5-dev qtdeclarative5-dev-tools libqt5svg5-dev
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2 qml-module-qtquick-templates2
   qml-module-qtquick-layouts qml-module-qtmultimedia libqt5multimedia5-plugins qml-module-qttest
