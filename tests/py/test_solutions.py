@@ -50,14 +50,14 @@ class Solutions(unittest.TestCase):
     def test_every_solution_wins(self):
         for n, level, lines in self.entries():
             with self.subTest(level=n):
-                self.assertEqual(sim.play(level, lines), sim.WON)
+                self.assertEqual(sim.play_both(level, lines), {sim.WON})
 
     def test_without_its_last_block_it_fails(self):
         for n, level, lines in self.entries():
             with self.subTest(level=n):
                 shorter = dict(lines, main=sim.drop_last_block(lines["main"]))
                 self.assertIsNotNone(shorter["main"])
-                self.assertNotEqual(sim.play(level, shorter), sim.WON)
+                self.assertNotIn(sim.WON, sim.play_both(level, shorter))
 
     def test_only_the_levels_tools(self):
         for n, level, lines in self.entries():
@@ -197,6 +197,17 @@ class Model(unittest.TestCase):
                   "Invisible", "Invisible", "Invisible"]
         text = "R if CollectStar { A:CollectStar R A:CollectStar } R"
         self.assertEqual(self.run_text(middle, text), sim.WON)
+
+    def test_condition_cut_short(self):
+        # The condition's move leaves the Grass; the second time round the
+        # move block is still counted as done unless the body is reset.
+        middle = ["Invisible", "Start", "Grass", "Empty", "Grass", "Empty",
+                  "End", "Invisible"]
+        level = self.level(middle)
+        lines = {"main": sim.parse_program(
+            "repeat 3 { R if Grass { R } }")}
+        self.assertEqual(sim.play(level, lines, False), sim.INCOMPLETE)
+        self.assertEqual(sim.play(level, lines, True), sim.WON)
 
     def test_functions(self):
         level = self.level(["Invisible", "Start", "Empty", "Empty", "Empty",

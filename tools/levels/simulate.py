@@ -320,6 +320,14 @@ class Record:
         self.count = 0
         self.stop = False
 
+    def reset_body(self, seen):
+        """Resets every record below this one (function roots included)."""
+        for child in self.queue:
+            if isinstance(child, Record) and child not in seen:
+                seen.append(child)
+                child.reset()
+                child.reset_body(seen)
+
     def advance(self):
         if self.index + 1 >= len(self.queue):
             self.index = 0
@@ -352,6 +360,8 @@ class Record:
                 return False
             return True
         child.reset()
+        if child.kind == "if" and r.reset_cut_short:
+            child.reset_body([child])
         self.advance()
         r.stack = []
         r.pending = True
@@ -373,7 +383,13 @@ class Task:
 
 
 class Runner:
-    def __init__(self, level, lines):
+    """Plays a program.  A condition left because a member took the bot off
+    its field may leave that member counted as done; whether the editor
+    resets the condition's body then is its own choice, so the model plays
+    both ways: `reset_cut_short` False keeps the members as they are."""
+
+    def __init__(self, level, lines, reset_cut_short=False):
+        self.reset_cut_short = reset_cut_short
         self.bot = Bot(level)
         self.kinds = {f["name"]: f["actionType"] for f in level["fields"]}
         self.stack = []
@@ -423,9 +439,14 @@ def load_level(n):
         return json.load(f)
 
 
-def play(level, lines):
+def play(level, lines, reset_cut_short=False):
     """Result of running the program lines ({"main": nodes, ...})."""
-    return Runner(level, lines).play()
+    return Runner(level, lines, reset_cut_short).play()
+
+
+def play_both(level, lines):
+    """The results with and without the reset of a condition cut short."""
+    return {play(level, lines, False), play(level, lines, True)}
 
 
 def main(argv):
@@ -438,7 +459,7 @@ def main(argv):
             bad += 1
             continue
         lines = parse_entry(sols[n])
-        res = play(load_level(n), lines)
+        res = "/".join(sorted(play_both(load_level(n), lines)))
         extra = " F2/F3 %d" % sum(cells(lines.get(k, [])) for k in ("F2", "F3")) \
             if "F2" in lines or "F3" in lines else ""
         print("%3d: %-10s main %d cells%s" % (n, res, cells(lines["main"]),
