@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "js/Config.js" as Config
+import "Popups" as Popups
 
 Item {
     id: _app
@@ -31,6 +32,18 @@ Item {
 
     ListModel {
         id: conditionsModel
+    }
+
+    Popups.ClosePopup {
+        id: closePopup
+        objectName: "closePopup"
+        onClosed: controller.resume()
+    }
+
+    Popups.ErrorPopup {
+        id: errorPopup
+        objectName: "errorPopup"
+        onClosed: controller.stop()
     }
 
     QtObject {
