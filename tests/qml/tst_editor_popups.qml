@@ -92,6 +92,7 @@ Item {
         function openKeypad(repeats) {
             keypad.customOpen(repeats);
             tryCompare(keypad, "opened", true);
+            waitForRendering(keypad.contentItem);
         }
 
         function test_keypad_data() {
