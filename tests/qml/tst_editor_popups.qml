@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtTest 1.12
+import QtQuick.Window 2.12
 import "qrc:/qml/Popups" as Popups
 import "qrc:/qml/Queue" as Queue
 import "fixtures/Find.js" as Find
@@ -85,14 +86,13 @@ Item {
         function press(popup, name) {
             var key = Find.byName(popup.contentItem, name);
             verify(key, name);
-            waitForRendering(popup.contentItem);
+            waitForItemPolished(Find.byType(popup.contentItem, "QQuickGrid"));
             mouseClick(key);
         }
 
         function openKeypad(repeats) {
             keypad.customOpen(repeats);
             tryCompare(keypad, "opened", true);
-            waitForRendering(keypad.contentItem);
         }
 
         function test_keypad_data() {
@@ -138,8 +138,13 @@ Item {
         function test_keypadClosedWithoutChoiceSendsNothing(data) {
             openKeypad(3);
             press(keypad, "key5");
-            if (data.escape)
+            if (data.escape) {
+                // Other test windows on the same X server may hold the focus.
+                var w = root.Window.window;
+                w.requestActivate();
+                tryVerify(function () { return w.active; });
                 keyClick(Qt.Key_Escape);
+            }
             else
                 mouseClick(root, 790, 590);
             tryCompare(keypad, "visible", false);
@@ -184,11 +189,11 @@ Item {
             compare(chooser.width, data.w);
             compare(chooser.height, data.h);
             if (data.n === 6) {
-                waitForRendering(chooser.contentItem);
                 var last = Find.byName(chooser.contentItem, "choice5");
-                var p = last.mapToItem(chooser.contentItem, 0, 0);
-                compare(p.x, 110);
-                compare(p.y, 60);
+                tryVerify(function () {
+                    var p = last.mapToItem(chooser.contentItem, 0, 0);
+                    return p.x === 110 && p.y === 60;
+                });
             }
         }
 
