@@ -1,5 +1,7 @@
 import QtQuick 2.12
+import QtQuick.Layouts 1.12
 import "js/Config.js" as Config
+import "js/ModelCommon.js" as ModelCommon
 import "Popups" as Popups
 
 Item {
@@ -50,7 +52,105 @@ Item {
         id: controller
         objectName: "controller"
 
+        property int sectionIndex: 0
+        property int levelIndex: 0
+
+        function initSection(sectionIndex) {
+            controller.sectionIndex = sectionIndex;
+        }
+
+        function initLevel(levelIndex) {
+            controller.levelIndex = levelIndex;
+        }
+
+        function levelEntries() {
+            var section = sectionIndex >= 0 && sectionIndex < sectionsModel.count ? sectionsModel.get(sectionIndex) : null;
+            return section ? section.levels : null;
+        }
+
+        function finishLevel() {
+            var levels = levelEntries();
+            if (levels && levelIndex >= 0 && levelIndex < levels.count)
+                levels.setProperty(levelIndex, "finished", true);
+        }
+
+        function isAllFinished() {
+            for (var s = 0; s < sectionsModel.count; ++s) {
+                var levels = sectionsModel.get(s).levels;
+                for (var l = 0; l < levels.count; ++l) {
+                    if (!levels.get(l).finished)
+                        return false;
+                }
+            }
+            return true;
+        }
+
+        property var board: null
+        property var tools: []
+        property bool continuousMove: false
+
+        // A level position outside the catalogue reads like a missing file.
+        function levelPath() {
+            var levels = levelEntries();
+            if (!levels || levelIndex < 0 || levelIndex >= levels.count)
+                return "";
+            return "levels/" + levels.get(levelIndex).json + ".json";
+        }
+
+        function initBoard() {
+            gridRender.model = null;
+            var path = levelPath();
+            var document = path ? _main.read(path) : false;
+            board = ModelCommon.isLevel(document) ? document : false;
+            if (board) {
+                continuousMove = board.continuousMove === true;
+                boardModel.clear();
+                actionsModel.clear();
+                breaksModel.clear();
+                conditionsModel.clear();
+                var fields = board.fields.map(ModelCommon.fieldCopy);
+                boardModel.append(fields);
+                for (var i = 0; i < fields.length; ++i) {
+                    var field = fields[i];
+                    var action = field.type === "ACTION";
+                    // Stars are taken by walking over them in the continuous mode.
+                    if (action && continuousMove && field.name === "CollectStar")
+                        continue;
+                    if (action && !elementExists(actionsModel, "name", field.name))
+                        actionsModel.append(field);
+                    var target = action && field.name !== "Destroy";
+                    if ((target || field.type === "MOVE" || field.type === "STOP" || field.type === "END")
+                            && !elementExists(breaksModel, "name", field.name))
+                        breaksModel.append(field);
+                    if ((target || field.type === "STOP") && !elementExists(conditionsModel, "name", field.name))
+                        conditionsModel.append(field);
+                }
+                tools = board.tools.slice();
+                gridRender.columns = board.columns;
+                gridRender.rows = board.rows;
+            }
+            gridRender.model = boardModel;
+        }
+
+        function resetBoard() {
+            gridRender.model = null;
+            if (board) {
+                boardModel.clear();
+                boardModel.append(board.fields.map(ModelCommon.fieldCopy));
+            }
+            gridRender.model = boardModel;
+        }
+
+        function elementExists(model, key, value) {
+            for (var i = 0; i < model.count; ++i) {
+                if (model.get(i)[key] === value)
+                    return true;
+            }
+            return false;
+        }
+
         function resetSelection() {
+            gridRender.resetSelection();
         }
     }
 
@@ -62,5 +162,61 @@ Item {
         anchors.centerIn: parent
         scale: _app.appScale
         state: "start"
+
+        // Stands in for the course screens until they land.
+        Item {
+            id: courseView
+            objectName: "courseView"
+            anchors.fill: parent
+
+            Item {
+                id: boardView
+                objectName: "boardView"
+                anchors.fill: parent
+
+                ColumnLayout {
+                    id: boardBody
+                    objectName: "boardBody"
+                    anchors.fill: parent
+                    spacing: 0
+
+                    Item {
+                        id: boardArea
+                        Layout.preferredWidth: 890
+                        Layout.preferredHeight: 504
+                        Layout.alignment: Qt.AlignHCenter
+
+                        GridRender {
+                            id: gridRender
+                            objectName: "gridRender"
+                            anchors.fill: parent
+
+                            Bot {
+                                id: bot
+                                objectName: "bot"
+                                model: boardModel
+                                grid: gridRender
+                                width: gridRender.cellSize
+                                height: gridRender.cellSize
+                                visible: !ModelCommon.isInRange(index, gridRender.selectedStartIndex,
+                                                                gridRender.selectedEndIndex, gridRender.columns)
+                            }
+                        }
+                    }
+
+                    // The code area's slot.
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                    }
+
+                    // The tool bar's slot.
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 50
+                    }
+                }
+            }
+        }
     }
 }

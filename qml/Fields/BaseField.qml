@@ -1,0 +1,47 @@
+import QtQuick 2.12
+import "Components"
+import "../js/Config.js" as Config
+
+// The look every cell shares: fill, picture and frame, and the measuring
+// highlight above them.
+Item {
+    id: _baseField
+
+    property int radius: Math.floor(0.16 * width)
+    property color backgroundColor: Config.DEFAULT_BACKGROUND_COLOR
+    property alias backgroundImage: background.backgroundSource
+    property int borderWidth: 0
+    property color borderColor: Config.DEFAULT_FRAME_COLOR
+    property bool enabledFrame: true
+    property bool hovered: _fieldLoader.hovered
+    readonly property int innerRadius: radius - borderWidth
+
+    // Called with the record's new kind; the cell is reloaded when cb runs.
+    function updateBeforeChange(name, cb) {
+        cb();
+    }
+
+    z: 2
+
+    Background {
+        id: background
+        anchors.fill: parent
+        backgroundColor: _baseField.backgroundColor
+        radius: _baseField.innerRadius
+        borderWidth: _baseField.borderWidth
+        borderColor: _baseField.borderColor
+        enabledFrame: _baseField.enabledFrame
+    }
+
+    // Made only while shown: most cells are never highlighted.
+    Loader {
+        anchors.fill: parent
+        z: 1
+        active: _baseField.hovered
+        sourceComponent: Counter {
+            radius: Math.max(0, _baseField.innerRadius)
+            borderWidth: _baseField.radius > 5 ? 2 : 1
+            count: _fieldLoader.counter
+        }
+    }
+}
