@@ -98,8 +98,6 @@ def load():
 
 
 RAW, DOCS = load()
-COMPLETE = sorted(DOCS) == list(range(1, 92))
-course = unittest.skipUnless(COMPLETE, "the course is not complete yet")
 
 
 def names(doc):
@@ -153,7 +151,9 @@ class FileFormat(unittest.TestCase):
                 self.assertLessEqual(len(doc["fields"]), 322)
                 self.assertLessEqual(len(RAW[n]), 115373)
 
-    @course
+    def test_the_91_levels(self):
+        self.assertEqual(sorted(DOCS), list(range(1, 92)))
+
     def test_largest_board(self):
         self.assertIn((23, 14), {(d["columns"], d["rows"])
                                  for d in DOCS.values()})
@@ -233,7 +233,6 @@ class Records(unittest.TestCase):
 
 
 class Course(unittest.TestCase):
-    @course
     def test_which_levels_hold_each_kind(self):
         all_levels = set(range(1, 92))
         walls = {10, 12, 13, 23, 24, 25, 37, 42, 51, 56}
@@ -258,7 +257,6 @@ class Course(unittest.TestCase):
                 self.assertEqual(len(levels_with(kind)), count)
                 self.assertEqual(min(levels_with(kind)), first)
 
-    @course
     def test_teleports(self):
         for n in sorted(levels_with("TeleportFrom")):
             doc = DOCS[n]
@@ -271,7 +269,6 @@ class Course(unittest.TestCase):
                                           divmod(t, doc["columns"]))
                     self.assertIn(abs(r1 - r2) + abs(c1 - c2), range(2, 26))
 
-    @course
     def test_bridge_chains(self):
         for n in sorted(levels_with("Bridge")):
             doc = DOCS[n]
@@ -291,7 +288,6 @@ class Course(unittest.TestCase):
                                       for k in range(len(chain) - 1)],
                                      [step] * (len(chain) - 1))
 
-    @course
     def test_level_21_bridges(self):
         doc = DOCS[21]
         self.assertEqual(doc["columns"], 18)
@@ -301,7 +297,6 @@ class Course(unittest.TestCase):
         self.assertEqual((link[74], link[87], link[98]), (92, 105, 99))
         self.assertEqual(link[92], 110)
 
-    @course
     def test_walls(self):
         walls = [(n, i, DOCS[n]["fields"][i]) for n in sorted(DOCS)
                  for i in index_of(DOCS[n], "Wall")]
@@ -319,7 +314,6 @@ class Course(unittest.TestCase):
                 self.assertEqual(shared, 1 if n in (23, 25) else 0)
                 self.assertEqual(len(chained), 1 if n == 24 else 0)
 
-    @course
     def test_action_kinds(self):
         no_action = {n for n, d in DOCS.items()
                      if not action_models(d)[0]}
@@ -333,7 +327,6 @@ class Course(unittest.TestCase):
                 self.assertEqual(count == 4, n in (24, 25))
                 self.assertLessEqual(len(action_models(doc)[1]), 6)
 
-    @course
     def test_level_24_first_kinds(self):
         order = []
         for k in names(DOCS[24]):
@@ -343,7 +336,6 @@ class Course(unittest.TestCase):
         self.assertEqual(order, ["TurnOnBlob", "CollectStar", "Repair",
                                  "End", "Destroy", "TeleportFrom"])
 
-    @course
     def test_derived_models(self):
         cases = [
             (24, ["TurnOnBlob", "CollectStar", "Repair", "Destroy"],
