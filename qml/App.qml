@@ -3,6 +3,7 @@ import QtQuick.Layouts 1.12
 import "js/Config.js" as Config
 import "js/ModelCommon.js" as ModelCommon
 import "Popups" as Popups
+import "Views" as Views
 
 Item {
     id: _app
@@ -36,9 +37,17 @@ Item {
         id: conditionsModel
     }
 
+    Popups.LevelsPopup {
+        id: levelsPopup
+        objectName: "levelsPopup"
+        closeBtnVisible: true
+        onClosed: controller.resume()
+    }
+
     Popups.ClosePopup {
         id: closePopup
         objectName: "closePopup"
+        onLeavingCourse: courseView.leaveRun()
         onClosed: controller.resume()
     }
 
@@ -83,6 +92,24 @@ Item {
                 }
             }
             return true;
+        }
+
+        // After a won level: the next level's instruction, the next
+        // section's lesson, or the end of the course.
+        function nextLevel() {
+            if (levelIndex < sectionsModel.get(sectionIndex).levels.count - 1) {
+                initLevel(levelIndex + 1);
+                courseView.showInstructionView(sectionIndex, levelIndex, "course");
+            } else if (sectionIndex < sectionsModel.count - 1) {
+                initSection(sectionIndex + 1);
+                lessonView.reset();
+                courseView.showLessonView(sectionIndex, "course");
+            } else if (isAllFinished()) {
+                content.state = "end";
+            } else {
+                startView.state = "menu";
+                content.state = "start";
+            }
         }
 
         property var board: null
@@ -163,16 +190,57 @@ Item {
         scale: _app.appScale
         state: "start"
 
-        // Stands in for the course screens until they land.
-        Item {
+        Views.StartView {
+            id: startView
+            objectName: "startView"
+            onStartCourse: {
+                controller.initSection(0);
+                lessonView.reset();
+                courseView.showLessonView(controller.sectionIndex, "course");
+                content.state = "course";
+            }
+            onStartLevel: {
+                courseView.startLevel(sectionIndex, levelIndex);
+                content.state = "course";
+            }
+            onClose: _main.close()
+        }
+
+        Views.EndView {
+            id: endView
+            objectName: "endView"
+            onNext: {
+                startView.state = "menu";
+                content.state = "start";
+            }
+        }
+
+        Views.CourseView {
             id: courseView
             objectName: "courseView"
-            anchors.fill: parent
 
-            Item {
+            Views.LessonView {
+                id: lessonView
+                objectName: "lessonView"
+            }
+
+            Views.InstructionView {
+                id: instructionView
+                objectName: "instructionView"
+            }
+
+            Views.EndLevelView {
+                id: endLevelView
+                objectName: "endLevelView"
+                sectionIndex: controller.sectionIndex
+                levelIndex: controller.levelIndex
+            }
+
+            Views.BoardView {
                 id: boardView
                 objectName: "boardView"
-                anchors.fill: parent
+                sectionIndex: controller.sectionIndex
+                levelIndex: controller.levelIndex
 
                 ColumnLayout {
                     id: boardBody
@@ -218,5 +286,20 @@ Item {
                 }
             }
         }
+
+        states: [
+            State {
+                name: "start"
+                PropertyChanges { target: startView; visible: true }
+            },
+            State {
+                name: "course"
+                PropertyChanges { target: courseView; visible: true }
+            },
+            State {
+                name: "end"
+                PropertyChanges { target: endView; visible: true }
+            }
+        ]
     }
 }
