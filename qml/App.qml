@@ -176,6 +176,39 @@ Item {
             return false;
         }
 
+        property bool running: false
+        property bool paused: false
+        // A cycle of this run came while paused: the step under way ended
+        // during the pause, so resume runs that cycle.
+        property bool cyclePassedOver: false
+
+        function resume() {
+            paused = false;
+            if (running && cyclePassedOver)
+                runMainLoop();
+        }
+
+        function restart() {
+            reset();
+            codeLayout.state = (controller.tools || []).indexOf("functions") !== -1 ? "func" : "main";
+        }
+
+        // Board, bot and records back to the level's start; the program stays.
+        function stop() {
+            cyclePassedOver = false;
+            controller.resetBoard();
+            loops.resetAll();
+            bot.reset();
+        }
+
+        function reset() {
+            stop();
+            loops.loops = [];
+            codeLayout.reset();
+            running = false;
+            paused = false;
+        }
+
         function resetSelection() {
             gridRender.resetSelection();
         }
@@ -301,5 +334,75 @@ Item {
                 PropertyChanges { target: endView; visible: true }
             }
         ]
+    }
+
+    Tasks {
+        id: tasks
+        objectName: "tasks"
+    }
+
+    Loops {
+        id: loops
+        objectName: "loops"
+        tasksManager: tasks
+        onTaskStarted: runMainLoop()
+        onCurrentBlockIdChanged: {
+            if (controller.running && controller.activeQueue)
+                controller.activeQueue.setCurrentIndexById(currentBlockId);
+        }
+        onCurrentContainerIdChanged: {
+            if (controller.running && controller.activeQueue)
+                controller.activeQueue.setCurrentIndexById(currentContainerId);
+        }
+    }
+
+    // The play button.
+    Connections {
+        target: codeLayout
+        function onRun() {
+            if (controller.running)
+                return;
+            controller.stop();
+            controller.running = true;
+            runMainLoop();
+        }
+        function onStop() {
+            if (!controller.running)
+                return;
+            controller.stop();
+            controller.running = false;
+        }
+    }
+
+    // One run cycle: end the run on its result, or descend to the next step.
+    function runMainLoop() {
+        if (!controller.running)
+            return;
+        if (controller.paused) {
+            controller.cyclePassedOver = true;
+            return;
+        }
+        if (controller.cyclePassedOver)
+            controller.cyclePassedOver = false;
+        var main = loops.getLoopById(codeLayout.mainLoopId);
+        if (!main || main.isEnd())
+            controller.running = false;
+        if (controller.running) {
+            loops.loopsOnStack.length = 0;
+            main.run();
+            return;
+        }
+        if (bot.gameWin) {
+            controller.finishLevel();
+            winSound.play();
+            courseView.state = "endLevel";
+        } else if (bot.wrongCode) {
+            errorPopup.customOpen("BŁĘDNY KOD");
+        } else if (bot.death && bot.trap) {
+            errorPopup.customOpen("WPADŁEŚ W PUŁAPKĘ");
+        } else {
+            bot.playErrorSound();
+            errorPopup.customOpen("NIEPEŁNY KOD");
+        }
     }
 }
