@@ -1,0 +1,298 @@
+import QtQuick 2.12
+import QtTest 1.12
+import "fixtures/Find.js" as Find
+
+// The run controller in the real window: play and stop, the end of a run and
+// its message, pause and resume, stop and restart, on a small board
+//   row 0: Start Empty Empty Empty End Empty
+//   row 1: Trap  Empty Grass Empty Empty Empty
+// with steps shrunk to 20 ms.
+Item {
+    id: root
+    width: 1024
+    height: 768
+
+    property var window: null
+    property var app: null
+    property var controller: null
+    property var loops: null
+    property var tasks: null
+    property var bot: null
+    property var gridRender: null
+    property var errorPopup: null
+    property var courseView: null
+    property var sounds: ({})
+    property real scale: 0.02
+    property int stepTime: 1000 * scale
+
+    // The code layout, until the program lines are in the window.
+    Item {
+        id: codeLayout
+        property int mainLoopId: -1
+        property int func2LoopId: -1
+        property int func3LoopId: -1
+        property var loopsManager: null
+        property int resets: 0
+        signal run()
+        signal stop()
+        function reset() {
+            mainLoopId = loopsManager.createFunc();
+            func2LoopId = loopsManager.createFunc("f2");
+            func3LoopId = loopsManager.createFunc("f3");
+            ++resets;
+        }
+    }
+
+    TestCase {
+        name: "RunController"
+        when: windowShown
+
+        function initTestCase() {
+            var component = Qt.createComponent("qrc:/main.qml");
+            compare(component.status, Component.Ready, component.errorString());
+            window = component.createObject(null);
+            app = window.contentItem.children[0];
+            controller = Find.byName(app, "controller");
+            loops = Find.byName(app, "loops");
+            tasks = Find.byName(app, "tasks");
+            bot = Find.byName(app, "bot");
+            gridRender = Find.byName(app, "gridRender");
+            errorPopup = Find.byName(app, "errorPopup");
+            courseView = Find.byName(app, "courseView");
+            verify(controller && loops && tasks && bot && gridRender && errorPopup && courseView);
+            for (var i = 0; i < window.data.length; ++i) {
+                var source = String(window.data[i].source || "");
+                if (source.indexOf("Wrong_Action") >= 0)
+                    sounds.wrong = window.data[i];
+                if (source.indexOf("Win_Horns") >= 0)
+                    sounds.win = window.data[i];
+            }
+            verify(sounds.wrong && sounds.win);
+            codeLayout.loopsManager = loops;
+            gridRender.scale = scale;
+        }
+
+        function cleanupTestCase() {
+            window.destroy();
+        }
+
+        function init() {
+            errorPopup.close();
+            load("t-run");
+        }
+
+        function load(json) {
+            Find.byType(window, "FullSectionsModel").get(0).levels.setProperty(0, "json", json);
+            controller.initSection(0);
+            controller.initLevel(0);
+            controller.initBoard();
+            controller.restart();
+        }
+
+        // "R", "L", "U", "D" moves; null an empty block; {repeat, body} and
+        // {until, body} loops.
+        function build(parentId, items) {
+            items.forEach(function (item) {
+                if (item === null) {
+                    loops.addLoopToLoopById(parentId, loops.createBlock());
+                } else if (typeof item === "string") {
+                    var step = { R: bot.moveRight, L: bot.moveLeft, U: bot.moveUp, D: bot.moveDown }[item](stepTime);
+                    loops.addLoopToLoopById(parentId, loops.createBlock(item, [tasks.addTask(step)]));
+                } else if (item.repeat !== undefined) {
+                    var r = loops.createRepeatLoop(item.repeat);
+                    loops.addLoopToLoopById(parentId, r);
+                    build(r, item.body);
+                } else {
+                    var u = loops.createUntilLoop(bot, item.until);
+                    loops.addLoopToLoopById(parentId, u);
+                    build(u, item.body);
+                }
+            });
+        }
+
+        function play(items) {
+            build(codeLayout.mainLoopId, items);
+            codeLayout.run();
+        }
+
+        // Waits for the step under way to end and the next to start.
+        function waitForStep(innerIndex) {
+            tryCompare(bot, "innerIndex", innerIndex, 2000);
+        }
+
+        function test_results_data() {
+            return [
+                { tag: "empty main line", program: [], message: "NIEPEŁNY KOD", atOnce: true, errorSound: true },
+                { tag: "move off the board", program: ["L"], message: "BŁĘDNY KOD", atOnce: true },
+                { tag: "off the board in a loop", program: [{ repeat: 3, body: ["U"] }], message: "BŁĘDNY KOD", atOnce: true },
+                { tag: "stops on an empty field", program: ["R"], message: "NIEPEŁNY KOD", errorSound: true },
+                { tag: "onto a trap", program: ["D"], message: "WPADŁEŚ W PUŁAPKĘ" },
+                { tag: "onto the end", program: [{ repeat: 4, body: ["R"] }, "R", "R"], win: true }
+            ];
+        }
+
+        function test_results(data) {
+            var levels = Find.byType(window, "FullSectionsModel").get(0).levels;
+            levels.setProperty(0, "finished", false);
+            sounds.wrong.stop();
+            courseView.state = "";
+            play(data.program);
+            if (data.atOnce) {
+                verify(!controller.running);
+                verify(errorPopup.opened || errorPopup.visible);
+            }
+            tryCompare(controller, "running", false, 3000);
+            if (data.win) {
+                compare(levels.get(0).finished, true);
+                compare(courseView.state, "endLevel");
+                compare(sounds.win.playbackState, 1);
+                verify(!errorPopup.visible);
+                // The rest of the program never runs.
+                wait(3 * stepTime);
+                compare(bot.index, 4);
+                courseView.state = "";
+                return;
+            }
+            tryCompare(errorPopup, "opened", true);
+            compare(errorPopup.message, data.message);
+            if (data.errorSound)
+                compare(sounds.wrong.playbackState, 1);
+            // Closing the banner puts the board and the bot back.
+            errorPopup.close();
+            tryCompare(errorPopup, "visible", false);
+            compare(bot.index, 0);
+            verify(!bot.wrongCode && !bot.death);
+        }
+
+        // Each move starts as the one before ends; the run ends with the last.
+        function test_movesFollowOneAnother() {
+            play(["R", "R"]);
+            compare(bot.innerIndex, 1);
+            compare(bot.index, 0);
+            waitForStep(2);
+            compare(bot.index, 1);
+            verify(controller.running);
+            tryCompare(controller, "running", false);
+            compare(bot.index, 2);
+            tryCompare(errorPopup, "opened", true);
+        }
+
+        function test_stopInTheMiddleOfAMove() {
+            play(["R", "R"]);
+            codeLayout.stop();
+            verify(!controller.running);
+            compare(bot.index, 0);
+            compare(bot.innerIndex, 0);
+            wait(3 * stepTime);
+            compare(bot.innerIndex, 0);
+            verify(!errorPopup.visible);
+            // Stop again, or play's twin while nothing runs, changes nothing.
+            codeLayout.stop();
+            verify(!controller.running);
+        }
+
+        // Paused during a move: the next move waits for the resume when the
+        // move has ended meanwhile, and for the move's end when it has not.
+        function test_pauseAndResume() {
+            play(["R", "R", "R"]);
+            controller.paused = true;
+            tryCompare(bot, "index", 1);
+            wait(3 * stepTime);
+            compare(bot.innerIndex, 1);
+            controller.resume();
+            compare(bot.innerIndex, 2);
+            controller.paused = true;
+            controller.resume();
+            compare(bot.innerIndex, 2);
+            compare(bot.connectedMethods.length, 1);
+            tryCompare(controller, "running", false);
+            compare(bot.index, 3);
+        }
+
+        function test_resumeWithoutARun() {
+            controller.paused = true;
+            controller.resume();
+            verify(!controller.paused && !controller.running);
+            compare(bot.innerIndex, 0);
+        }
+
+        // Refresh during a run: the run and the program are gone, the roots
+        // are 0, 1 and 2 again, and the lines follow the level's tools.
+        function test_restartDuringARun_data() {
+            return [
+                { tag: "with functions", json: "t-run", state: "func" },
+                { tag: "without", json: "t-row", state: "main" }
+            ];
+        }
+
+        function test_restartDuringARun(data) {
+            load(data.json);
+            play(["R", "R"]);
+            controller.paused = true;
+            controller.restart();
+            verify(!controller.running && !controller.paused);
+            compare([codeLayout.mainLoopId, codeLayout.func2LoopId, codeLayout.func3LoopId], [0, 1, 2]);
+            compare(loops.loops.length, 3);
+            compare(loops.getLoopById(0).queue, []);
+            compare(codeLayout.state, data.state);
+            var start = bot.index;
+            wait(3 * stepTime);
+            compare(bot.innerIndex, start);
+        }
+
+        function test_taskIdsRunOnAcrossRestarts() {
+            var before = tasks.addTask(bot.moveRight(stepTime));
+            controller.restart();
+            compare(tasks.addTask(bot.moveRight(stepTime)), before + 1);
+        }
+
+        // Play after a run whose banner was closed starts from the level's start.
+        function test_playAgain() {
+            play(["R"]);
+            tryCompare(errorPopup, "opened", true);
+            compare(bot.index, 1);
+            errorPopup.close();
+            tryCompare(errorPopup, "visible", false);
+            codeLayout.run();
+            compare(bot.index, 0);
+            compare(bot.innerIndex, 1);
+            codeLayout.stop();
+        }
+
+        // A run that hands on forever leaves the window running; stop, refresh
+        // and a pause end or hold it at once.
+        function test_endlessChain_data() {
+            return [
+                { tag: "stop", end: function () { codeLayout.stop(); } },
+                { tag: "refresh", end: function () { controller.restart(); } }
+            ];
+        }
+
+        function test_endlessChain(data) {
+            play([{ until: "End", body: [null, { repeat: 0, body: ["R"] }] }]);
+            verify(controller.running);
+            wait(30);
+            verify(controller.running);
+            data.end();
+            verify(!controller.running);
+            var root = loops.getLoopById(codeLayout.mainLoopId);
+            wait(30);
+            compare(bot.innerIndex, 0);
+            verify(!errorPopup.visible);
+            if (root)
+                compare(root.index, 0);
+        }
+
+        // A long chain paused in between goes on at resume.
+        function test_pauseInALongChain() {
+            play([{ repeat: 30, body: [{ repeat: 30, body: [{ repeat: 30, body: [null] }] }] }, "R"]);
+            controller.paused = true;
+            wait(50);
+            compare(bot.innerIndex, 0);
+            verify(controller.running);
+            controller.resume();
+            tryCompare(bot, "innerIndex", 1, 20000);
+            codeLayout.stop();
+        }
+    }
+}
