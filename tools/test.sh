@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test under a virtual X server
-# (the tests need a display, not a sound card).
+# Installs what is missing, builds, and runs every test; those that open windows
+# start virtual X servers of their own (they need a display, not a sound card).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/setup.sh"
@@ -8,4 +8,4 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 0700 "$XDG_RUNTIME_DIR"
 cd "$top"
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j 4 "$@"
+ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
