@@ -14,6 +14,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(
 sys.path.insert(0, os.path.join(ROOT, "tools", "levels"))
 
 import simulate as sim  # noqa: E402
+from levelsource import record  # noqa: E402
 
 SECTIONS = [range(1, 14), range(14, 36), range(36, 48), range(48, 63),
             range(63, 77), range(77, 92)]
@@ -130,13 +131,12 @@ class Model(unittest.TestCase):
     def level(self, middle, columns=8):
         names = (["Invisible"] * columns + middle +
                  ["Invisible"] * columns)
-        board = __import__("levelsource").record
         links = {}
         for i, name in enumerate(names):
             if name in ("Bridge", "Water", "Destroy", "TeleportFrom"):
                 links[i] = i + 1
         return {"columns": columns,
-                "fields": [board(k, links.get(i, 0))
+                "fields": [record(k, links.get(i, 0))
                            for i, k in enumerate(names)]}
 
     def run_text(self, middle, text):
@@ -170,6 +170,11 @@ class Model(unittest.TestCase):
               "Invisible", "Invisible"], "R R", sim.WRONG),
             (["Invisible", "Start", "Bridge", "Water", "Empty", "End",
               "Invisible", "Invisible"], "R A:Bridge R R R", sim.WON),
+            # a chain of two Waters: the new bridge builds the next one
+            (["Invisible", "Start", "Bridge", "Water", "Water", "Empty",
+              "End", "Invisible"], "R A:Bridge R A:Bridge R R R", sim.WON),
+            (["Invisible", "Start", "Bridge", "Water", "Water", "Empty",
+              "End", "Invisible"], "R A:Bridge R R", sim.WRONG),
             (["Invisible", "Start", "Destroy", "Wall", "End", "Invisible",
               "Invisible", "Invisible"], "R R", sim.WRONG),
             (["Invisible", "Start", "Destroy", "Wall", "End", "Invisible",
