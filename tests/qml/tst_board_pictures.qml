@@ -1,0 +1,78 @@
+import QtQuick 2.12
+import QtTest 1.12
+import "fixtures/Find.js" as Find
+
+// Shows boards in the real window, as the board screen will: every picture a
+// cell draws must load. Each board is also saved as /tmp/board-*.png for a
+// look by eye.
+TestCase {
+    id: testCase
+    name: "BoardPictures"
+    when: windowShown
+
+    property var window: null
+    property var app: null
+    property var controller: null
+    property var gridRender: null
+    property string shots: "/tmp"
+
+    function initTestCase() {
+        var component = Qt.createComponent("qrc:/main.qml");
+        compare(component.status, Component.Ready, component.errorString());
+        window = component.createObject(null);
+        app = window.contentItem.children[0];
+        controller = Find.byName(app, "controller");
+        gridRender = Find.byName(app, "gridRender");
+        verify(controller && gridRender);
+    }
+
+    function cleanupTestCase() {
+        window.destroy();
+    }
+
+    function show(json) {
+        Find.byType(window, "FullSectionsModel").get(0).levels.setProperty(0, "json", json);
+        controller.initSection(0);
+        controller.initLevel(0);
+        controller.initBoard();
+    }
+
+    function images(root, out) {
+        var kids = root.children;
+        for (var i = 0; i < kids.length; ++i) {
+            if (String(kids[i]).indexOf("QQuickImage") === 0 && String(kids[i].source) !== "")
+                out.push(kids[i]);
+            images(kids[i], out);
+        }
+        return out;
+    }
+
+    function save(tag) {
+        var grabbed = false;
+        var path = shots + "/board-" + tag + ".png";
+        verify(app.grabToImage(function (result) { grabbed = result.saveToFile(path); }));
+        tryVerify(function () { return grabbed; }, 5000, path);
+    }
+
+    function test_board_data() {
+        return [
+            { tag: "level-10", json: "10", cellSize: 100 },
+            { tag: "level-11", json: "11", cellSize: 100 },
+            { tag: "every-kind", json: "t-every-kind", cellSize: 89 },
+            { tag: "bridge-chain", json: "t-bridge-chain", cellSize: 84 },
+            { tag: "largest", json: "t-largest", cellSize: 36 },
+            { tag: "15x15", json: "t-15x15", cellSize: 33 }
+        ];
+    }
+
+    function test_board(data) {
+        show(data.json);
+        compare(gridRender.cellSize, data.cellSize);
+        var shown = images(gridRender, []);
+        verify(shown.length > 0);
+        for (var i = 0; i < shown.length; ++i)
+            tryCompare(shown[i], "status", Image.Ready, 5000, String(shown[i].source));
+        waitForRendering(app);
+        save(data.tag);
+    }
+}
