@@ -2,7 +2,7 @@ import QtQuick 2.12
 import QtTest 1.12
 import "fixtures/Find.js" as Find
 
-// Shows boards in the real window, as the board screen will: every picture a
+// Shows boards on the board screen of the real window: every picture a
 // cell draws must load. Each board is also saved as /tmp/board-*.png for a
 // look by eye.
 TestCase {
@@ -32,9 +32,9 @@ TestCase {
 
     function show(json) {
         Find.byType(window, "FullSectionsModel").get(0).levels.setProperty(0, "json", json);
-        controller.initSection(0);
-        controller.initLevel(0);
-        controller.initBoard();
+        Find.byName(app, "content").state = "course";
+        Find.byName(app, "courseView").startLevel(0, 0);
+        verify(gridRender.visible);
     }
 
     function images(root, out) {

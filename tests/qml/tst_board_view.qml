@@ -246,7 +246,9 @@ Item {
             gridRender = Find.byName(app, "gridRender");
             bot = Find.byName(app, "bot");
             Find.byType(window, "FullSectionsModel").get(0).levels.setProperty(0, "json", "t-every-kind");
-            Find.byName(app, "controller").initBoard();
+            Find.byName(app, "content").state = "course";
+            Find.byName(app, "courseView").startLevel(0, 0);
+            verify(gridRender.visible);
         }
 
         function cleanupTestCase() {
