@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Layouts 1.12
 import "js/Config.js" as Config
 import "js/ModelCommon.js" as ModelCommon
+import "js/Tools.js" as ToolsFunctions
 import "Popups" as Popups
 import "Views" as Views
 
@@ -212,6 +213,9 @@ Item {
         function resetSelection() {
             gridRender.resetSelection();
         }
+
+        property int maxActionsCount: 4
+        property alias activeQueue: codeLayout.activeQueue
     }
 
     Item {
@@ -305,16 +309,21 @@ Item {
                         }
                     }
 
-                    // The code area's slot.
-                    Item {
+                    CodeLayout {
+                        id: codeLayout
+                        objectName: "codeLayout"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
+                        running: controller.running
+                        loopsManager: loops
                     }
 
-                    // The tool bar's slot.
-                    Item {
+                    ToolsBar {
+                        id: tools
+                        objectName: "tools"
                         Layout.fillWidth: true
                         Layout.preferredHeight: 50
+                        commands: ToolsFunctions
                     }
                 }
             }
