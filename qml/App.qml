@@ -153,7 +153,7 @@ Item {
                     if ((target || field.type === "STOP") && !elementExists(conditionsModel, "name", field.name))
                         conditionsModel.append(field);
                 }
-                tools = board.tools.slice();
+                controller.tools = board.tools.slice();
                 gridRender.columns = board.columns;
                 gridRender.rows = board.rows;
             }
