@@ -25,23 +25,7 @@ Item {
     property real scale: 0.02
     property int stepTime: 1000 * scale
 
-    // The code layout, until the program lines are in the window.
-    Item {
-        id: codeLayout
-        property int mainLoopId: -1
-        property int func2LoopId: -1
-        property int func3LoopId: -1
-        property var loopsManager: null
-        property int resets: 0
-        signal run()
-        signal stop()
-        function reset() {
-            mainLoopId = loopsManager.createFunc();
-            func2LoopId = loopsManager.createFunc("f2");
-            func3LoopId = loopsManager.createFunc("f3");
-            ++resets;
-        }
-    }
+    property var codeLayout: null
 
     TestCase {
         name: "RunController"
@@ -59,6 +43,8 @@ Item {
             gridRender = Find.byName(app, "gridRender");
             errorPopup = Find.byName(app, "errorPopup");
             courseView = Find.byName(app, "courseView");
+            codeLayout = Find.byName(app, "codeLayout");
+            verify(codeLayout);
             verify(controller && loops && tasks && bot && gridRender && errorPopup && courseView);
             for (var i = 0; i < window.data.length; ++i) {
                 var source = String(window.data[i].source || "");
@@ -68,7 +54,6 @@ Item {
                     sounds.win = window.data[i];
             }
             verify(sounds.wrong && sounds.win);
-            codeLayout.loopsManager = loops;
             gridRender.scale = scale;
         }
 
