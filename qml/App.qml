@@ -200,6 +200,7 @@ Item {
             controller.resetBoard();
             loops.resetAll();
             bot.reset();
+            ToolsFunctions.reset();
         }
 
         function reset() {

@@ -1,0 +1,204 @@
+import QtQuick 2.12
+import QtTest 1.12
+import "fixtures/Find.js" as Find
+import "fixtures/Program.js" as Program
+
+// The editor in the real window: a program built with the tool bar and the
+// keypad runs to a won level, the run border follows it, the editor takes no
+// clicks while it runs, and the arrows walk on a level with continuous moves.
+Item {
+    id: root
+    width: 1024
+    height: 768
+
+    property var window: null
+    property var app: null
+    property var controller: null
+    property var codeLayout: null
+    property var tools: null
+    property var bot: null
+    property var gridRender: null
+    property var loops: null
+    property var tasks: null
+    property var errorPopup: null
+    property var courseView: null
+    property var content: null
+    property var clickSound: null
+
+    TestCase {
+        name: "EditorInWindow"
+        when: windowShown
+
+        function initTestCase() {
+            var component = Qt.createComponent("qrc:/main.qml");
+            compare(component.status, Component.Ready, component.errorString());
+            window = component.createObject(null);
+            app = window.contentItem.children[0];
+            controller = Find.byName(app, "controller");
+            codeLayout = Find.byName(app, "codeLayout");
+            tools = Find.byName(app, "tools");
+            bot = Find.byName(app, "bot");
+            gridRender = Find.byName(app, "gridRender");
+            loops = Find.byName(app, "loops");
+            tasks = Find.byName(app, "tasks");
+            errorPopup = Find.byName(app, "errorPopup");
+            courseView = Find.byName(app, "courseView");
+            content = Find.byName(app, "content");
+            verify(controller && codeLayout && tools && bot && gridRender && loops && errorPopup && courseView);
+            for (var i = 0; i < window.data.length; ++i) {
+                if (String(window.data[i].source || "").indexOf("button-click") >= 0)
+                    clickSound = window.data[i];
+            }
+            verify(clickSound);
+        }
+
+        function cleanupTestCase() {
+            window.destroy();
+        }
+
+        function openLevel(json) {
+            errorPopup.close();
+            Find.byType(window, "FullSectionsModel").get(0).levels.setProperty(0, "json", json);
+            content.state = "course";
+            courseView.startLevel(0, 0);
+            // Loading a level restarts; this stands in until it does.
+            controller.restart();
+            gridRender.scale = 0.02;
+            compare(courseView.state, "board");
+            waitForRendering(tools);
+        }
+
+        function tool(name) {
+            var button = Find.byName(tools, name);
+            verify(button && button.visible, name);
+            mouseClick(button);
+        }
+
+        function mainCell(i) {
+            var cell = codeLayout.mainQueue.codeView.itemAtIndex(i);
+            verify(cell, "cell " + i);
+            return cell;
+        }
+
+        function test_levelOneWonWithALoop() {
+            openLevel("1");
+            compare(codeLayout.state, "main");
+            // Level 1 offers the arrows alone; the loop tool is lent to it here.
+            controller.tools = controller.tools.concat(["repeatLoop"]);
+            waitForItemPolished(Find.byName(tools, "loopGroup").parent);
+            tool("repeatLoop");
+            var begin = mainCell(0);
+            mouseClick(Find.byName(begin, "topSquareArea"));
+            var keypad = Find.byName(begin, "repeatsPopup");
+            tryCompare(keypad, "opened", true);
+            mouseClick(Find.byName(keypad.contentItem, "key5"));
+            mouseClick(Find.byName(keypad.contentItem, "keyOk"));
+            tryCompare(keypad, "visible", false);
+            compare(Find.byName(begin, "countText").text, "5");
+            var loopId = codeLayout.mainQueue.codeModel.get(0).id;
+            compare(loops.getLoopById(loopId).repeats, 5);
+            // The keypad's click selected the begin cell, so the arrow goes into the loop.
+            tool("rightArrow");
+            var line = codeLayout.mainQueue;
+            compare(Program.shape(line), "*[B+]$");
+            compare(Program.fromLine(line, loops), Program.fromRecords(loops, line.mainLoopId, line));
+            var block = mainCell(1);
+            compare(String(Find.byName(block, "picture").source), "qrc:/qml/images/icons/arrow-right.svg");
+
+            var play = Find.byName(codeLayout, "playButton");
+            mouseClick(play);
+            verify(controller.running);
+            compare(String(play.source), "qrc:/qml/images/icons/stop.svg");
+            verify(block.running);
+            compare(Find.byName(block, "square").border.width, 3);
+
+            // No clicks and no sound while it runs.
+            clickSound.stop();
+            tool("upArrow");
+            mouseClick(mainCell(4));
+            compare(clickSound.playbackState, 0);
+            compare(line.codeModel.count, 5);
+            compare(line.currentBlockId, loopId);
+
+            tryCompare(courseView, "state", "endLevel", 5000);
+            verify(!controller.running);
+            compare(bot.index, 14);
+            compare(line.codeView.currentIndex, 4);
+            compare(line.currentBlockType, "loopAdd");
+            compare(line.currentBlockId, line.mainLoopId);
+        }
+
+        function test_stopWithThePlayButton() {
+            openLevel("1");
+            tool("rightArrow");
+            tool("rightArrow");
+            var play = Find.byName(codeLayout, "playButton");
+            mouseClick(play);
+            verify(controller.running);
+            mouseClick(play);
+            verify(!controller.running);
+            compare(bot.index, 9);
+            compare(String(play.source), "qrc:/qml/images/icons/play.svg");
+            wait(100);
+            verify(!errorPopup.visible);
+        }
+
+        // Board row 0: Start Empty Star Empty Wall Empty; row 1: the End
+        // below the cell before the wall, the rest outside the board.
+        function test_continuousArrows_data() {
+            return [
+                { tag: "walk to the wall, then down to the end", arrows: ["rightArrow", "downArrow"], win: true, at: 9 },
+                { tag: "a walk stops before the wall", arrows: ["rightArrow"], message: "NIEPEŁNY KOD", at: 3 },
+                { tag: "an arrow that cannot step", arrows: ["rightArrow", "rightArrow"], message: "BŁĘDNY KOD", at: 3 },
+                { tag: "blocked at the start", arrows: ["upArrow"], message: "BŁĘDNY KOD", at: 0 },
+                { tag: "out and back", arrows: ["rightArrow", "leftArrow"], message: "NIEPEŁNY KOD", at: 0 }
+            ];
+        }
+
+        function test_continuousArrows(data) {
+            openLevel("t-continuous-walk");
+            verify(controller.continuousMove);
+            for (var i = 0; i < data.arrows.length; ++i)
+                tool(data.arrows[i]);
+            var line = codeLayout.mainQueue;
+            compare(Program.fromLine(line, loops), Program.fromRecords(loops, line.mainLoopId, line));
+            var record = loops.getLoopById(line.codeModel.get(0).id);
+            compare(record.type, "until_arrow");
+            verify(record.isContinouse);
+            compare(tasks.getTaskById(record.queue[0].id).exec !== undefined, true);
+            mouseClick(Find.byName(codeLayout, "playButton"));
+            tryCompare(controller, "running", false, 5000);
+            compare(bot.index, data.at);
+            if (data.win) {
+                compare(courseView.state, "endLevel");
+                compare(Find.byName(app, "boardBody") !== null, true);
+            } else {
+                tryCompare(errorPopup, "opened", true);
+                compare(errorPopup.message, data.message);
+                if (data.at >= 3)
+                    compare(gridRender.model.get(2).value, 1);
+                errorPopup.close();
+                tryCompare(errorPopup, "visible", false);
+                compare(gridRender.model.get(2).value, 0);
+            }
+        }
+
+        // Replacing a walking arrow keeps the record and makes it walk the new way.
+        function test_replaceAContinuousArrow() {
+            openLevel("t-continuous-walk");
+            tool("rightArrow");
+            var line = codeLayout.mainQueue;
+            var id = line.codeModel.get(0).id;
+            mainCell(0).select();
+            tool("downArrow");
+            compare(line.codeModel.get(0).id, id);
+            var record = loops.getLoopById(id);
+            compare(record.type, "until_arrow");
+            compare(record.icon, "qrc:/qml/images/icons/arrow-down.svg");
+            mouseClick(Find.byName(codeLayout, "playButton"));
+            tryCompare(errorPopup, "opened", true, 5000);
+            compare(errorPopup.message, "BŁĘDNY KOD");
+            errorPopup.close();
+        }
+    }
+}
