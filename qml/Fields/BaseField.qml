@@ -10,7 +10,7 @@ Item {
     property int radius: Math.floor(0.16 * width)
     property color backgroundColor: Config.DEFAULT_BACKGROUND_COLOR
     property alias backgroundImage: background.backgroundSource
-    property int borderWidth: 0
+    property int borderWidth: _fieldLoader.borderWidth
     property color borderColor: Config.DEFAULT_FRAME_COLOR
     property bool enabledFrame: true
     property bool hovered: _fieldLoader.hovered
@@ -25,9 +25,10 @@ Item {
 
     Background {
         id: background
-        anchors.fill: parent
+        width: _baseField.width
+        height: _baseField.height
         backgroundColor: _baseField.backgroundColor
-        radius: _baseField.innerRadius
+        radius: Math.max(0, _baseField.innerRadius)
         borderWidth: _baseField.borderWidth
         borderColor: _baseField.borderColor
         enabledFrame: _baseField.enabledFrame
@@ -35,7 +36,8 @@ Item {
 
     // Made only while shown: most cells are never highlighted.
     Loader {
-        anchors.fill: parent
+        width: _baseField.width
+        height: _baseField.height
         z: 1
         active: _baseField.hovered
         sourceComponent: Counter {

@@ -29,9 +29,12 @@ Item {
         };
     }
 
-    // A name with no component of its own shows a plain cell.
+    // A name with no component of its own shows a plain cell. The component
+    // reads its record through the delegate and takes the frame width from
+    // this loader: handing it an object of initial values made a refill of
+    // the largest board a third slower.
     function loadField(model) {
-        loader.setSource(ModelCommon.componentName(model.name) + ".qml", getPropsFromModel(model));
+        loader.setSource(ModelCommon.componentName(model.name) + ".qml");
     }
 
     z: loader.item ? loader.item.z : 0
@@ -41,7 +44,8 @@ Item {
 
         property string fieldName: name
 
-        anchors.fill: parent
+        width: _fieldLoader.width
+        height: _fieldLoader.height
         asynchronous: false
 
         onFieldNameChanged: {

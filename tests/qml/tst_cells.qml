@@ -43,9 +43,10 @@ Item {
             return image.visible ? source.slice(source.lastIndexOf("/") + 1) : "";
         }
 
+        // The fill and the frame.
         function rectangles(index) {
             var background = Find.byType(cell(index).item, "Background");
-            var out = [];
+            var out = [background];
             for (var i = 0; i < background.children.length; ++i) {
                 if (String(background.children[i]).indexOf("QQuickRectangle") === 0)
                     out.push(background.children[i]);

@@ -1,35 +1,31 @@
 import QtQuick 2.12
 
-// Fill, picture and frame of a cell, bottom to top.
-Item {
+// Fill, picture and frame of a cell, bottom to top: the fill is the root, so
+// a cell costs one item less.
+Rectangle {
     id: _background
 
     property alias backgroundSource: picture.source
-    property alias backgroundColor: fill.color
-    property int radius: 0
+    property alias backgroundColor: _background.color
     property int borderWidth: 0
     property color borderColor: "transparent"
     property bool enabledFrame: true
 
-    Rectangle {
-        id: fill
-        anchors.fill: parent
-        radius: Math.max(0, _background.radius)
-    }
-
     Image {
         id: picture
-        anchors.fill: parent
+        width: _background.width
+        height: _background.height
         sourceSize.width: width
         sourceSize.height: height
         visible: source != ""
     }
 
     Rectangle {
-        anchors.fill: parent
+        width: _background.width
+        height: _background.height
         visible: _background.enabledFrame
         color: "transparent"
-        radius: Math.max(0, _background.radius)
+        radius: _background.radius
         border.width: _background.borderWidth
         border.color: _background.borderColor
     }

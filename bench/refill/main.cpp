@@ -1,0 +1,101 @@
+// Times refills of the largest board against a floor of plain Rectangles,
+// in the game's own window (see bench/board-refill).
+#include "filereader.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QtQml>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Timing
+{
+    std::vector<double> call;  // the call alone, in ms
+    std::vector<double> frame; // the call and the next frame on screen, in ms
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Runs `method` of the scene `runs` times; each run ends with a frame drawn
+// and the old items deleted, so runs do not pile up on each other.
+Timing measure(QObject *scene, QQuickWindow *window, const char *method, int runs)
+{
+    Timing t;
+    for (int i = 0; i < runs + 2; ++i) {
+        bool swapped = false;
+        auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+        QElapsedTimer clock;
+        clock.start();
+        QMetaObject::invokeMethod(scene, method);
+        const double call = clock.nsecsElapsed() / 1e6;
+        window->update();
+        while (!swapped)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        const double frame = clock.nsecsElapsed() / 1e6;
+        QObject::disconnect(connection);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (i >= 2) { // two warm-up runs fill the caches
+            t.call.push_back(call);
+            t.frame.push_back(frame);
+        }
+    }
+    return t;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 31;
+    const QString board = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("t-largest");
+    qmlRegisterType<FileReader>("FileReader", 1, 0, "FileReader");
+    QQmlEngine engine;
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/bench/refill/scene.qml")));
+    QObject *scene = component.create();
+    if (!scene) {
+        fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+    QVariant fields;
+    QMetaObject::invokeMethod(scene, "setUp", Q_RETURN_ARG(QVariant, fields), Q_ARG(QVariant, board));
+    QVariant windowValue;
+    QMetaObject::invokeMethod(scene, "gameWindow", Q_RETURN_ARG(QVariant, windowValue));
+    auto *window = qobject_cast<QQuickWindow *>(windowValue.value<QObject *>());
+    if (!window) {
+        fprintf(stderr, "no game window\n");
+        return 1;
+    }
+    window->show();
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+
+    const Timing floor = measure(scene, window, "refillFloor", runs);
+    const Timing reset = measure(scene, window, "resetBoard", runs);
+    const Timing init = measure(scene, window, "initBoard", runs);
+    printf("board %s, %d fields, %d runs each; medians in ms\n", qPrintable(board), fields.toInt(), runs);
+    printf("%-34s %8s %8s %14s\n", "", "call", "+frame", "call / floor");
+    const auto row = [&](const char *name, const Timing &t) {
+        printf("%-34s %8.2f %8.2f %13.1fx\n", name, median(t.call), median(t.frame),
+               median(t.call) / median(floor.call));
+    };
+    row("floor: Repeater of plain Rectangles", floor);
+    row("resetBoard()", reset);
+    row("initBoard()", init);
+    delete scene;
+    return 0;
+}

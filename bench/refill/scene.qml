@@ -1,0 +1,84 @@
+import QtQuick 2.12
+
+// The benchmark's scene: the game's own window showing the largest test
+// board, and beside it a floor to measure against: a Repeater of as many
+// plain Rectangles of the same size. The driver calls the functions.
+Item {
+    id: scene
+
+    property var window: null
+    property var controller: null
+    property var floor: null
+
+    function find(root, name) {
+        var kids = root.data || [];
+        for (var i = 0; i < kids.length; ++i) {
+            if (kids[i].objectName === name)
+                return kids[i];
+            var found = find(kids[i], name);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    function setUp(json) {
+        window = Qt.createComponent("qrc:/main.qml").createObject(null);
+        var app = window.contentItem.children[0];
+        controller = find(app, "controller");
+        var sections = null;
+        for (var i = 0; i < window.data.length; ++i) {
+            if (String(window.data[i]).indexOf("FullSectionsModel") === 0)
+                sections = window.data[i];
+        }
+        sections.get(0).levels.setProperty(0, "json", json);
+        find(app, "content").state = "course";
+        find(app, "courseView").startLevel(0, 0);
+        var gridRender = find(app, "gridRender");
+        floor = floorComponent.createObject(window.contentItem, {
+            columns: gridRender.columns, cellSize: gridRender.cellSize, count: controller.board.fields.length
+        });
+        return gridRender.columns * gridRender.rows;
+    }
+
+    function gameWindow() {
+        return window;
+    }
+
+    function resetBoard() {
+        controller.resetBoard();
+    }
+
+    function initBoard() {
+        controller.initBoard();
+    }
+
+    function refillFloor() {
+        floor.refill();
+    }
+
+    Component {
+        id: floorComponent
+
+        Grid {
+            property int cellSize: 0
+            property int count: 0
+
+            function refill() {
+                cells.model = 0;
+                cells.model = count;
+            }
+
+            opacity: 0.5
+
+            Repeater {
+                id: cells
+                Rectangle {
+                    width: cellSize
+                    height: cellSize
+                    color: "#A6C7DD"
+                }
+            }
+        }
+    }
+}
