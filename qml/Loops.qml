@@ -170,13 +170,18 @@ Item {
     // Also drops a cycle still due from the chain of a run that is over.
     function resetAll() {
         LoopModificator.cancelHandOn(runContext);
-        handOnTimer.stop();
         for (var i = 0; i < loops.length; ++i)
             loops[i].reset();
     }
 
+    // A posted call: it comes after the events waiting now, painting and
+    // clicks included.
     function scheduleHandOn() {
-        handOnTimer.restart();
+        Qt.callLater(continueHandOn);
+    }
+
+    function continueHandOn() {
+        LoopModificator.continueHandOn(runContext);
     }
 
     onLoopsChanged: runContext.list = loops
@@ -187,12 +192,5 @@ Item {
         runContext.list = loops;
         runContext.stack = loopsOnStack;
         runContext.tasksManager = tasksManager;
-    }
-
-    // Gives the event loop a turn in the middle of a long chain.
-    Timer {
-        id: handOnTimer
-        interval: 0
-        onTriggered: LoopModificator.continueHandOn(_loops.runContext)
     }
 }
