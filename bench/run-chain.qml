@@ -29,21 +29,7 @@ Item {
     property double runStartedAt: 0
     property bool endless: false
 
-    // Stands in for the code layout while the window has none.
-    Item {
-        id: codeLayout
-        property int mainLoopId: -1
-        property int func2LoopId: -1
-        property int func3LoopId: -1
-        property var loopsManager: null
-        signal run()
-        signal stop()
-        function reset() {
-            mainLoopId = loopsManager.createFunc();
-            func2LoopId = loopsManager.createFunc("f2");
-            func3LoopId = loopsManager.createFunc("f3");
-        }
-    }
+    property var codeLayout: null
 
     // Ticks as often as the event loop lets it; the longest gap is the stall.
     Timer {
@@ -88,7 +74,7 @@ Item {
             loops = Find.byName(app, "loops");
             tasks = Find.byName(app, "tasks");
             bot = Find.byName(app, "bot");
-            codeLayout.loopsManager = loops;
+            codeLayout = Find.byName(app, "codeLayout");
             Find.byType(window, "FullSectionsModel").get(0).levels.setProperty(0, "json", "t-run");
             controller.initSection(0);
             controller.initLevel(0);

@@ -158,6 +158,7 @@ Item {
                 gridRender.rows = board.rows;
             }
             gridRender.model = boardModel;
+            restart();
         }
 
         function resetBoard() {

@@ -71,7 +71,6 @@ Item {
             controller.initSection(0);
             controller.initLevel(0);
             controller.initBoard();
-            controller.restart();
         }
 
         // "R", "L", "U", "D" moves; null an empty block; {repeat, body} and
@@ -151,15 +150,39 @@ Item {
 
         // Each move starts as the one before ends; the run ends with the last.
         function test_movesFollowOneAnother() {
+            var starts = [];
+            var record = function () { starts.push([bot.innerIndex, bot.index, controller.running]); };
+            bot.innerIndexChanged.connect(record);
             play(["R", "R"]);
-            compare(bot.innerIndex, 1);
-            compare(bot.index, 0);
-            waitForStep(2);
-            compare(bot.index, 1);
-            verify(controller.running);
             tryCompare(controller, "running", false);
+            bot.innerIndexChanged.disconnect(record);
+            // Each move starts where the one before ended, the run still going.
+            compare(starts.slice(-2), [[1, 0, true], [2, 1, true]]);
             compare(bot.index, 2);
             tryCompare(errorPopup, "opened", true);
+        }
+
+        // The active line's current cell follows the block, or the call, under way.
+        function test_currentCellFollowsTheRun() {
+            var line = controller.activeQueue;
+            var f2Block = loops.createBlock("R", [tasks.addTask(bot.moveRight(stepTime))]);
+            loops.addLoopToLoopById(codeLayout.func2LoopId, f2Block);
+            var first = loops.createBlock("R", [tasks.addTask(bot.moveRight(stepTime))]);
+            loops.addLoopToLoopById(codeLayout.mainLoopId, first);
+            line.addBlock(first);
+            var call = loops.createContainer("f2");
+            loops.addLoopToLoopById(call, codeLayout.func2LoopId);
+            loops.addLoopToLoopById(codeLayout.mainLoopId, call);
+            line.addFunc(call);
+            var cells = [];
+            var record = function () { cells.push(line.codeView.currentIndex); };
+            bot.innerIndexChanged.connect(record);
+            codeLayout.run();
+            tryCompare(controller, "running", false);
+            bot.innerIndexChanged.disconnect(record);
+            compare(cells.slice(-2), [0, 1]);
+            // Once the run is over the line selects its trailing add slot.
+            compare(line.codeView.currentIndex, 2);
         }
 
         function test_stopInTheMiddleOfAMove() {
