@@ -1042,11 +1042,11 @@ def instruction(level, section, doc, hint=None):
     for line in lines:
         p.text(512, y, line, 36, WHITE, max_width=880)
         y += 44
-    if method:
-        p.text(512, y + 2, method, 32, GOLD, max_width=880)
-        y += 44
+    for line in wrap(method, 32, 860) if method else []:
+        p.text(512, y + 2, line, 32, GOLD, max_width=880)
+        y += 40
     cells = cells_from_level(doc)
-    top, bottom = y + 4, 556
+    top, bottom = y + 4, 572
     cols = max(c.col for c in cells) + 1
     rows = max(c.row for c in cells) + 1
     c = 84.0
@@ -1060,7 +1060,7 @@ def instruction(level, section, doc, hint=None):
     by = top + (bottom - top - bh_) / 2.0
     panel(p, bx - 12, by - 12, bw_ + 24, bh_ + 24, 16, opacity=0.3)
     draw_board(p, cells, bx, by, c)
-    tool_bar(p, tool_groups(doc), 612)
+    tool_bar(p, tool_groups(doc), 616)
     return p
 
 
