@@ -8,7 +8,8 @@ import "../tests/qml/fixtures/Find.js" as Find
 //   endless: an until loop whose body starts no step, stopped after a while.
 // Prints the hand-on rate, the longest time the event loop was kept from
 // running during the chain, the deepest call stack seen in a cycle, and how
-// long a stop request (a posted event, like a click) takes to end the run.
+// long a stop request (a posted event, like a click) takes to end the run;
+// and, for comparison, the longest stall of the idle window.
 Item {
     id: root
     width: 1024
@@ -109,6 +110,19 @@ Item {
                         (1000 * ms / cycles).toFixed(2) + " us a hand-on, longest event-loop stall (gap between ticks of a 1 ms timer) " +
                         longestStall + " ms, deepest call stack " +
                         deepest + " frames");
+        }
+
+        // The same measure with no run, for comparison: what the window and
+        // the machine cost by themselves.
+        function test_idle() {
+            controller.restart();
+            cycles = 1;
+            lastTick = 0;
+            longestStall = 0;
+            ticker.start();
+            wait(3000);
+            ticker.stop();
+            console.log("idle window, 3 s: longest gap between ticks of a 1 ms timer " + longestStall + " ms");
         }
 
         function test_nested() {
