@@ -794,7 +794,8 @@ def lesson_2e():
     program_row(p, ["R", "star", "R", "star", "R", "star", "R", "star", "R"], 236, 1.25)
     p.text(512, 346, "Z PĘTLĄ: 4 KLOCKI", 34, GOLD)
     program_row(p, [("loop", 4, ["R", "star"]), "R"], 416, 1.4)
-    small_board(p, ["S****E"], 512, 512, 84)
+    at = small_board(p, ["S****E"], 512, 512, 84)
+    path_dots(p, [at(0, 0), at(0, 5)])
     return p
 
 
@@ -938,7 +939,8 @@ def lesson_6c():
     program_row(p, [("loop", 3, ["F2"]), "F3"], 200, 1.4, label="F1", left=300)
     program_row(p, ["R", "star"], 310, 1.4, label="F2", left=300)
     program_row(p, ["R", "D"], 420, 1.4, label="F3", left=300)
-    small_board(p, ["S***.", "####E"], 512, 500, 80)
+    at = small_board(p, ["S***.", "####E"], 512, 500, 80)
+    path_dots(p, [at(0, 0), at(0, 4), at(1, 4)])
     return p
 
 
