@@ -9,6 +9,10 @@ Item {
     id: _codeDelegate
 
     readonly property var line: _queueRender
+    // The element's roles, for handlers whose scope has a `model` of its own.
+    readonly property int elementId: model.id
+    readonly property int itemIndex: index
+    readonly property string elementType: model.type
     readonly property bool listState: line.state === "list"
     readonly property bool isLoopCell: isLoopType(model.type)
     readonly property bool isSquare: model.type === "block" || model.type === "func"
@@ -100,7 +104,7 @@ Item {
 
     // Stripe k of a half that shows the pattern of `shown` levels.
     function stripeOn(k, shown) {
-        return k <= shown;
+        return shown > 0 && k <= level;
     }
 
     function stripeColor(k, shown) {
@@ -228,6 +232,8 @@ Item {
                 Text {
                     objectName: "countText"
                     anchors.centerIn: parent
+                    // The font's digits sit high in their line box.
+                    anchors.verticalCenterOffset: 2
                     text: model.repeats
                     font.family: luckiestGuy.name
                     font.pixelSize: 17
@@ -298,8 +304,8 @@ Item {
         y: -(height + 6)
         scale: _app.appScale
         onSetRepeats: {
-            LoopModificator.updateToRepeatLoop(_codeDelegate.line.loops.getLoopById(model.id), bot, repeats);
-            codeModel.setProperty(index, "repeats", repeats);
+            LoopModificator.updateToRepeatLoop(_codeDelegate.line.loops.getLoopById(_codeDelegate.elementId), bot, repeats);
+            codeModel.setProperty(_codeDelegate.itemIndex, "repeats", repeats);
         }
     }
 
@@ -310,13 +316,13 @@ Item {
         y: -(height + 6)
         scale: _app.appScale
         onSetBreakField: {
-            var loop = _codeDelegate.line.loops.getLoopById(model.id);
-            if (model.type === "conditionBegin")
+            var loop = _codeDelegate.line.loops.getLoopById(_codeDelegate.elementId);
+            if (_codeDelegate.elementType === "conditionBegin")
                 LoopModificator.updateToCondition(loop, bot, name);
             else
                 LoopModificator.updateToUntil(loop, bot, name);
-            codeModel.setProperty(index, "breakField", name);
-            codeModel.setProperty(index, "icon", icon);
+            codeModel.setProperty(_codeDelegate.itemIndex, "breakField", name);
+            codeModel.setProperty(_codeDelegate.itemIndex, "icon", icon);
         }
     }
 }
