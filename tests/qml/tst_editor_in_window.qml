@@ -61,8 +61,6 @@ Item {
             Find.byType(window, "FullSectionsModel").get(0).levels.setProperty(0, "json", json);
             content.state = "course";
             courseView.startLevel(0, 0);
-            // Loading a level restarts; this stands in until it does.
-            controller.restart();
             gridRender.scale = 0.02;
             compare(courseView.state, "board");
             waitForRendering(tools);
