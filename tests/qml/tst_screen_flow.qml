@@ -1,0 +1,437 @@
+import QtQuick 2.12
+import QtTest 1.12
+import "fixtures/Find.js" as Find
+
+// The screen flow in the real window, driven by clicks on the screens'
+// buttons: the start screen, the course screens by mode, the board screen's
+// pauses, the popups and the progression after a win.
+Item {
+    id: root
+    width: 1024
+    height: 768
+
+    property var window: null
+    property var app: null
+    property var ids: ({})
+
+    TestCase {
+        id: testCase
+        name: "ScreenFlow"
+        when: windowShown
+
+        function initTestCase() {
+            var component = Qt.createComponent("qrc:/main.qml");
+            compare(component.status, Component.Ready, component.errorString());
+            window = component.createObject(null);
+            app = window.contentItem.children[0];
+            ["controller", "content", "startView", "courseView", "lessonView", "instructionView",
+             "endLevelView", "boardView", "endView", "levelsPopup", "closePopup", "errorPopup",
+             "startLessonView", "startInstructionView", "startLevelsPopup", "introView",
+             "sectionsView", "gridRender"].forEach(function (name) {
+                ids[name] = Find.byName(app, name);
+                verify(ids[name], name);
+            });
+            ids.sectionsModel = Find.byType(window, "FullSectionsModel");
+            // The intro moves on by itself and a click does not hurry it.
+            compare(ids.startView.state, "intro");
+            mouseClick(app, 512, 450);
+            mouseClick(app, 900, 700);
+            compare(ids.startView.state, "intro");
+            tryCompare(ids.startView, "state", "introduction", 7000);
+        }
+
+        function cleanupTestCase() {
+            window.destroy();
+        }
+
+        function init() {
+            [ids.levelsPopup, ids.closePopup, ids.errorPopup, ids.startLevelsPopup].forEach(function (p) {
+                p.close();
+                tryCompare(p, "visible", false);
+            });
+            ids.startView.state = "menu";
+            ids.content.state = "start";
+            for (var s = 0; s < ids.sectionsModel.count; ++s) {
+                var levels = ids.sectionsModel.get(s).levels;
+                for (var l = 0; l < levels.count; ++l)
+                    levels.setProperty(l, "finished", false);
+            }
+        }
+
+        function button(scope, name) {
+            var found = Find.byName(ids[scope] || scope, name);
+            verify(found, name);
+            verify(found.visible, name + " shown");
+            return found;
+        }
+
+        function click(scope, name) {
+            mouseClick(button(scope, name));
+        }
+
+        function popupButton(popup, name, index) {
+            var grid = Find.byName(popup, "levelsGrid");
+            tryVerify(function () { return grid.children.length > 1; });
+            if (name === "lessonBtn")
+                return Find.byName(popup, "lessonBtn");
+            var found = [];
+            for (var i = 0; i < grid.children.length; ++i)
+                if (grid.children[i].objectName === "levelBtn")
+                    found.push(grid.children[i]);
+            var last = found[found.length - 1];
+            tryVerify(function () { return last.x === (found.length % 8) * 50; });
+            return found[index];
+        }
+
+        function choose(popup, name, index) {
+            tryCompare(popup, "opened", true);
+            mouseClick(popupButton(popup, name, index));
+            tryCompare(popup, "visible", false);
+        }
+
+        function pager(view) {
+            return Find.byName(view, "pager");
+        }
+
+        function toLastPage(view) {
+            var next = Find.byName(view, "lessonNextBtn");
+            while (pager(view).currentIndex < pager(view).count - 1)
+                mouseClick(next);
+        }
+
+        function shown() {
+            var c = ids.content.state;
+            return c === "start" ? "start/" + ids.startView.state
+                 : c === "course" ? "course/" + ids.courseView.state : c;
+        }
+
+        // Starts the course's board on level (s, l) through the menu's level choice.
+        function playLevel(s, l) {
+            ids.startView.showLevelsPopup();
+            tryCompare(ids.startLevelsPopup, "opened", true);
+            ids.startLevelsPopup.customOpen(s, -1);
+            choose(ids.startLevelsPopup, "levelBtn", l);
+            click("startInstructionView", "instructionStartBtn");
+            compare(shown(), "course/board");
+        }
+
+        function test_startScreen_data() {
+            return [
+                { tag: "introduction Next", from: "introduction", scope: "startView", name: "introductionNextBtn", to: "start/menu" },
+                { tag: "menu WYBIERZ POZIOM", from: "menu", scope: "startView", name: "showSectionsBtn", to: "start/sections" },
+                { tag: "sections Back", from: "sections", scope: "startView", name: "sectionsBackBtn", to: "start/menu" }
+            ];
+        }
+
+        function test_startScreen(data) {
+            ids.startView.state = data.from;
+            click(data.scope, data.name);
+            compare(shown(), data.to);
+        }
+
+        // Whatever was played or paged before, the course starts at the first
+        // lesson's first page.
+        function test_startCourse() {
+            ids.sectionsModel.get(0).levels.setProperty(0, "finished", true);
+            click("startView", "startCourseBtn");
+            compare(shown(), "course/lesson");
+            compare(ids.lessonView.sectionIndex, 0);
+            compare(ids.courseView.lessonMode, "course");
+            mouseClick(Find.byName(ids.lessonView, "lessonNextBtn"));
+            compare(pager(ids.lessonView).currentIndex, 1);
+            playLevel(1, 3);
+            ids.controller.initSection(2);
+            ids.startView.state = "menu";
+            ids.content.state = "start";
+            click("startView", "startCourseBtn");
+            compare(ids.controller.sectionIndex, 0);
+            compare(pager(ids.lessonView).currentIndex, 0);
+            compare(pager(ids.lessonView).count, 5);
+        }
+
+        // The menu's level choice: no level framed; a lesson opens at its first
+        // page; a level's instruction starts that level; closing either returns
+        // to the choice on the page shown last.
+        function test_menuLevelChoice() {
+            ids.startView.state = "sections";
+            mouseClick(Find.byName(ids.sectionsView, "sectionBtn"));
+            var popup = ids.startLevelsPopup;
+            tryCompare(popup, "opened", true);
+            compare(popup.levelIndex, -1);
+            choose(popup, "lessonBtn");
+            compare(shown(), "start/lesson");
+            compare(pager(ids.startLessonView).currentIndex, 0);
+            toLastPage(ids.startLessonView);
+            click("startLessonView", "lessonNextBtn");
+            compare(shown(), "start/sections");
+            tryCompare(popup, "opened", true);
+            choose(popup, "levelBtn", 2);
+            compare(shown(), "start/instruction");
+            compare(ids.startInstructionView.levelIndex, 2);
+            verify(!Find.byName(ids.startInstructionView, "instructionBackBtn").visible);
+            verify(!Find.byName(ids.startInstructionView, "instructionLessonBtn").visible);
+            click("startInstructionView", "instructionCloseBtn");
+            compare(shown(), "start/sections");
+            tryCompare(popup, "opened", true);
+            choose(popup, "levelBtn", 2);
+            click("startInstructionView", "instructionStartBtn");
+            compare(shown(), "course/board");
+            compare(ids.controller.sectionIndex, 0);
+            compare(ids.controller.levelIndex, 2);
+            compare(ids.controller.board.columns, ids.gridRender.columns);
+            compare(Find.byName(ids.boardView, "boardLevelsBtn").text, "3");
+        }
+
+        // The course's lesson screen: where Close and Next on the last page lead, by mode.
+        function test_lessonModes_data() {
+            return [
+                { tag: "course, Close", mode: "course", name: "lessonCloseBtn", to: "course/lesson", popup: "closePopup" },
+                { tag: "course, Next", mode: "course", name: "lessonNextBtn", to: "course/instruction", level: 0, instruction: "course" },
+                { tag: "instruction, Close", mode: "instruction", name: "lessonCloseBtn", to: "course/board" },
+                { tag: "instruction, Next", mode: "instruction", name: "lessonNextBtn", to: "course/instruction", level: 4, instruction: "board" },
+                { tag: "levels, Close", mode: "levels", name: "lessonCloseBtn", to: "course/board", popup: "levelsPopup" },
+                { tag: "levels, Next", mode: "levels", name: "lessonNextBtn", to: "course/board", popup: "levelsPopup" }
+            ];
+        }
+
+        function test_lessonModes(data) {
+            playLevel(1, 4);
+            ids.controller.paused = true;
+            ids.lessonView.reset();
+            ids.courseView.showLessonView(1, data.mode);
+            toLastPage(ids.lessonView);
+            click("lessonView", data.name);
+            compare(shown(), data.to);
+            if (data.popup)
+                tryCompare(ids[data.popup], "opened", true);
+            if (data.instruction) {
+                compare(ids.courseView.instructionMode, data.instruction);
+                compare(ids.instructionView.sectionIndex, 1);
+                compare(ids.instructionView.levelIndex, data.level);
+            }
+            if (data.tag === "instruction, Close")
+                verify(!ids.controller.paused);
+        }
+
+        // The course's instruction screen: its buttons by mode, and where they lead.
+        function test_instructionModes_data() {
+            return [
+                { tag: "course, first level", mode: "course", level: 0, buttons: ["instructionBackBtn", "instructionStartBtn"] },
+                { tag: "course, later level", mode: "course", level: 3, buttons: ["instructionStartBtn"] },
+                { tag: "board", mode: "board", level: 3, buttons: ["instructionLessonBtn"] },
+                { tag: "levels, first level", mode: "levels", level: 0, buttons: ["instructionStartBtn"] }
+            ];
+        }
+
+        function test_instructionModes(data) {
+            ids.content.state = "course";
+            ids.courseView.state = "board";
+            ids.courseView.showInstructionView(0, data.level, data.mode);
+            ["instructionBackBtn", "instructionStartBtn", "instructionLessonBtn"].forEach(function (name) {
+                compare(Find.byName(ids.instructionView, name).visible, data.buttons.indexOf(name) >= 0, name);
+            });
+            verify(Find.byName(ids.instructionView, "instructionCloseBtn").visible);
+            compare(Find.byName(ids.instructionView, "instructionPicture").picture,
+                    "1/plansza-00" + (data.level + 1) + ".svg");
+        }
+
+        // Back returns to the lesson on the page it was left on.
+        function test_instructionBack() {
+            click("startView", "startCourseBtn");
+            toLastPage(ids.lessonView);
+            click("lessonView", "lessonNextBtn");
+            compare(shown(), "course/instruction");
+            click("instructionView", "instructionBackBtn");
+            compare(shown(), "course/lesson");
+            compare(ids.courseView.lessonMode, "course");
+            compare(pager(ids.lessonView).currentIndex, 4);
+            click("lessonView", "lessonNextBtn");
+            click("instructionView", "instructionCloseBtn");
+            tryCompare(ids.closePopup, "opened", true);
+        }
+
+        // The board's instruction pauses; its LEKCJA opens the lesson at the
+        // first page, whose Close goes straight back to the board, resumed.
+        function test_boardInstructionAndLesson() {
+            playLevel(0, 3);
+            click("boardView", "boardInstructionBtn");
+            verify(ids.controller.paused);
+            compare(shown(), "course/instruction");
+            compare(ids.instructionView.levelIndex, 3);
+            click("instructionView", "instructionLessonBtn");
+            compare(shown(), "course/lesson");
+            compare(ids.courseView.lessonMode, "instruction");
+            compare(pager(ids.lessonView).currentIndex, 0);
+            verify(ids.controller.paused);
+            click("lessonView", "lessonCloseBtn");
+            compare(shown(), "course/board");
+            verify(!ids.controller.paused);
+            click("boardView", "boardInstructionBtn");
+            click("instructionView", "instructionCloseBtn");
+            compare(shown(), "course/board");
+            verify(!ids.controller.paused);
+        }
+
+        // The board's level choice frames the level played; an instruction
+        // picked there leaves the course position alone until its ROZPOCZNIJ.
+        function test_boardLevelChoice() {
+            playLevel(1, 2);
+            ids.sectionsModel.get(1).levels.setProperty(2, "finished", true);
+            click("boardView", "boardLevelsBtn");
+            verify(ids.controller.paused);
+            var popup = ids.levelsPopup;
+            tryCompare(popup, "opened", true);
+            var current = popupButton(popup, "levelBtn", 2);
+            compare(current.border.width, 3);
+            compare(String(current.color), "#d1f4ff");
+            mouseClick(Find.byName(popup, "rightArrow"));
+            choose(popup, "levelBtn", 5);
+            compare(shown(), "course/instruction");
+            compare(ids.courseView.instructionMode, "levels");
+            compare(ids.instructionView.sectionIndex, 2);
+            compare(ids.instructionView.levelIndex, 5);
+            compare(ids.controller.sectionIndex, 1);
+            compare(ids.controller.levelIndex, 2);
+            click("instructionView", "instructionCloseBtn");
+            compare(shown(), "course/board");
+            tryCompare(popup, "opened", true);
+            compare(Find.byName(popup, "sectionName").text, "PĘTLA W PĘTLI");
+            choose(popup, "levelBtn", 5);
+            click("instructionView", "instructionStartBtn");
+            compare(shown(), "course/board");
+            compare(ids.controller.sectionIndex, 2);
+            compare(ids.controller.levelIndex, 5);
+            compare(Find.byName(ids.boardView, "boardLevelsBtn").text, "41");
+            // closed without a choice: the pause ends
+            click("boardView", "boardLevelsBtn");
+            tryCompare(popup, "opened", true);
+            mouseClick(app, 10, 10);
+            tryCompare(popup, "visible", false);
+            verify(!ids.controller.paused);
+        }
+
+        function test_boardLevelChoiceLesson() {
+            playLevel(0, 1);
+            click("boardView", "boardLevelsBtn");
+            var popup = ids.levelsPopup;
+            tryCompare(popup, "opened", true);
+            mouseClick(Find.byName(popup, "rightArrow"));
+            choose(popup, "lessonBtn");
+            compare(shown(), "course/lesson");
+            compare(ids.courseView.lessonMode, "levels");
+            compare(ids.lessonView.sectionIndex, 1);
+            compare(pager(ids.lessonView).currentIndex, 0);
+            click("lessonView", "lessonCloseBtn");
+            compare(shown(), "course/board");
+            tryCompare(popup, "opened", true);
+        }
+
+        // "WRÓĆ DO MENU" shows the menu whichever course screen opened it;
+        // "ANULUJ" leaves that screen shown.
+        function test_closePopupFrom_data() {
+            return [
+                { tag: "board", screen: "board", button: "boardCloseBtn", paused: true },
+                { tag: "end of level", screen: "endLevel", button: "endLevelCloseBtn", paused: false },
+                { tag: "lesson", screen: "lesson", button: "lessonCloseBtn", paused: false },
+                { tag: "instruction", screen: "instruction", button: "instructionCloseBtn", paused: false }
+            ];
+        }
+
+        function test_closePopupFrom(data) {
+            playLevel(0, 0);
+            if (data.screen === "lesson")
+                ids.courseView.showLessonView(0, "course");
+            else if (data.screen === "instruction")
+                ids.courseView.showInstructionView(0, 0, "course");
+            else
+                ids.courseView.state = data.screen;
+            var scope = data.screen + "View";
+            click(scope, data.button);
+            tryCompare(ids.closePopup, "opened", true);
+            compare(ids.controller.paused, data.paused);
+            click("closePopup", "cancelBtn");
+            tryCompare(ids.closePopup, "visible", false);
+            compare(shown(), "course/" + data.screen);
+            verify(!ids.controller.paused);
+            verify(!ids.controller.running);
+            click(scope, data.button);
+            tryCompare(ids.closePopup, "opened", true);
+            click("closePopup", "menuBtn");
+            tryCompare(ids.closePopup, "visible", false);
+            compare(shown(), "start/menu");
+        }
+
+        // The banner spans the window at any size, keeps its design size and
+        // closing it however puts the board back to its start.
+        function test_errorBannerInTheWindow() {
+            playLevel(0, 0);
+            window.width = 1920;
+            window.height = 1080;
+            tryCompare(app, "height", 1080);
+            ids.errorPopup.customOpen("WPADŁEŚ W PUŁAPKĘ");
+            tryCompare(ids.errorPopup, "opened", true);
+            compare(ids.errorPopup.width, 1920);
+            compare(ids.errorPopup.height, 155);
+            compare(ids.errorPopup.y, (1080 - 155) / 2);
+            compare(Find.byName(ids.errorPopup, "messageText").font.pixelSize, 45);
+            ids.levelsPopup.open();
+            compare(ids.levelsPopup.width, 510);
+            ids.levelsPopup.close();
+            window.width = 1024;
+            window.height = 768;
+            tryCompare(app, "height", 768);
+            tryCompare(ids.errorPopup, "visible", false);
+        }
+
+        // What follows a won level (the end-of-level screen's Next).
+        function test_nextLevel_data() {
+            return [
+                { tag: "level 5", s: 0, l: 4, shown: "course/instruction", section: 0, level: 5, picture: "1/plansza-006.svg" },
+                { tag: "level 13, last of its section", s: 0, l: 12, shown: "course/lesson", section: 1, level: 12 },
+                { tag: "level 91, all finished", s: 5, l: 14, all: true, shown: "end", section: 5, level: 14 },
+                { tag: "level 91, some unfinished", s: 5, l: 14, shown: "start/menu", section: 5, level: 14 }
+            ];
+        }
+
+        function test_nextLevel(data) {
+            playLevel(data.s, data.l);
+            var board = ids.controller.board;
+            if (data.all) {
+                for (var s = 0; s < ids.sectionsModel.count; ++s) {
+                    var levels = ids.sectionsModel.get(s).levels;
+                    for (var l = 0; l < levels.count; ++l)
+                        levels.setProperty(l, "finished", true);
+                }
+            }
+            // the lesson paged through earlier opens at its first page all the same
+            ids.lessonView.reset();
+            ids.courseView.showLessonView(1, "levels");
+            mouseClick(Find.byName(ids.lessonView, "lessonNextBtn"));
+            ids.courseView.state = "endLevel";
+            compare(Find.byName(ids.endLevelView, "levelLine").text,
+                    "UKOŃCZYŁEŚ\nPOZIOM " + ids.sectionsModel.get(data.s).levels.get(data.l).name);
+            click("endLevelView", "endLevelNextBtn");
+            compare(shown(), data.shown);
+            compare(ids.controller.sectionIndex, data.section);
+            compare(ids.controller.levelIndex, data.level);
+            compare(ids.controller.board, board);
+            if (data.picture) {
+                compare(ids.courseView.instructionMode, "course");
+                compare(Find.byName(ids.instructionView, "instructionPicture").picture, data.picture);
+            }
+            if (data.shown === "course/lesson") {
+                compare(ids.courseView.lessonMode, "course");
+                compare(pager(ids.lessonView).currentIndex, 0);
+                compare(pager(ids.lessonView).count, 6);
+                toLastPage(ids.lessonView);
+                click("lessonView", "lessonNextBtn");
+                compare(ids.instructionView.sectionIndex, 1);
+                compare(ids.instructionView.levelIndex, 0);
+            }
+            if (data.shown === "end") {
+                click("endView", "endNextBtn");
+                compare(shown(), "start/menu");
+            }
+        }
+    }
+}

@@ -1,0 +1,119 @@
+# Helpers for the whole-program scenarios: run the game in the X server the
+# scenario started, click at design coordinates, read screenshot pixels.
+# Sourced by tests/sh/test_*.sh; needs xdotool and ImageMagick.
+
+play_dir=$(mktemp -d)
+play_pid=''
+play_win=''
+play_shot_count=0
+
+play_fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${play_last_shot:-}" ] && echo "  last screenshot: $play_last_shot" >&2
+    echo "--- program output:" >&2
+    cat "$play_dir/log" >&2 2>/dev/null
+    play_stop
+    exit 1
+}
+
+# Starts the game and waits for its window, which sits at 0,0 without a
+# window manager.
+play_start() {
+    export XDG_RUNTIME_DIR="$play_dir/xdg"
+    mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+    "$@" >"$play_dir/log" 2>&1 &
+    play_pid=$!
+    for _ in $(seq 1 200); do
+        play_win=$(xdotool search --onlyvisible --pid "$play_pid" 2>/dev/null | head -n 1)
+        [ -n "$play_win" ] && break
+        sleep 0.05
+    done
+    [ -n "$play_win" ] || play_fail "no window"
+}
+
+play_stop() {
+    if [ -n "$play_pid" ] && kill -0 "$play_pid" 2>/dev/null; then
+        kill "$play_pid" 2>/dev/null
+        wait "$play_pid" 2>/dev/null
+    fi
+    play_pid=''
+}
+
+play_click() {
+    kill -0 "$play_pid" 2>/dev/null || play_fail "the program ended before a click at $1,$2"
+    xdotool mousemove --sync "$1" "$2" click 1
+    sleep 0.25
+}
+
+# Saves a screenshot of the window; its path is in $play_last_shot.
+play_shot() {
+    play_shot_count=$((play_shot_count + 1))
+    play_last_shot="$play_dir/$(printf '%02d' $play_shot_count)-$1.png"
+    import -window "$play_win" "$play_last_shot" 2>/dev/null || play_fail "no screenshot"
+}
+
+# The colour (#rrggbb) of a pixel of the last screenshot.
+play_pixel() {
+    convert "$play_last_shot" -crop "1x1+$1+$2" -depth 8 -format '%[hex:p{0,0}]' info: 2>/dev/null \
+        | tr 'A-F' 'a-f' | sed 's/^/#/' | cut -c1-7
+}
+
+# True when the pixel at x,y is within `tolerance` per channel of the colour.
+play_near() {
+    local got want tolerance=${4:-12}
+    got=$(play_pixel "$1" "$2")
+    want=$3
+    local i a b
+    for i in 1 3 5; do
+        a=$((16#${got:$i:2}))
+        b=$((16#${want:$i:2}))
+        [ $((a > b ? a - b : b - a)) -le "$tolerance" ] || return 1
+    done
+}
+
+# Checks pixels of the last screenshot: "x y colour" triples; a colour
+# written !#rrggbb means "anything but that colour". Names the first pixel
+# that differs in $play_mismatch.
+play_holds() {
+    play_mismatch=''
+    while [ $# -gt 0 ]; do
+        local x=$1 y=$2 colour=$3
+        shift 3
+        if [ "${colour:0:1}" = "!" ]; then
+            play_near "$x" "$y" "${colour:1}" && { play_mismatch="$x,$y is ${colour:1}"; return 1; }
+        else
+            play_near "$x" "$y" "$colour" || { play_mismatch="$x,$y is $(play_pixel "$x" "$y"), not $colour"; return 1; }
+        fi
+    done
+    return 0
+}
+
+# A fresh screenshot NAME whose pixels must hold.
+play_expect() {
+    local name=$1
+    shift
+    play_shot "$name"
+    play_holds "$@" || play_fail "$name: $play_mismatch"
+}
+
+# Waits up to TIMEOUT seconds until a screenshot NAME shows the pixels.
+play_wait_for() {
+    local timeout=$1 name=$2
+    shift 2
+    local end=$((SECONDS + timeout))
+    while :; do
+        play_shot "$name"
+        play_holds "$@" && return 0
+        [ $SECONDS -lt $end ] || play_fail "$name: $play_mismatch"
+        sleep 0.2
+    done
+}
+
+# Fails on any QML warning or error the program printed, leaving out the
+# sound back end's note that there is no sound server.
+play_check_log() {
+    local noise='Failed to connect: Connection refused'
+    if grep -v -e "$noise" "$play_dir/log" | grep -q .; then
+        play_fail "the program printed warnings"
+    fi
+}
