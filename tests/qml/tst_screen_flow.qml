@@ -27,7 +27,7 @@ Item {
             ["controller", "content", "startView", "courseView", "lessonView", "instructionView",
              "endLevelView", "boardView", "endView", "levelsPopup", "closePopup", "errorPopup",
              "startLessonView", "startInstructionView", "startLevelsPopup", "introView",
-             "sectionsView", "gridRender"].forEach(function (name) {
+             "sectionsView", "gridRender", "bot", "loops", "tasks", "codeLayout"].forEach(function (name) {
                 ids[name] = Find.byName(app, name);
                 verify(ids[name], name);
             });
@@ -70,17 +70,16 @@ Item {
         }
 
         function popupButton(popup, name, index) {
+            // new level buttons stand at 0,0 until the grid has placed them
             var grid = Find.byName(popup, "levelsGrid");
             tryVerify(function () { return grid.children.length > 1; });
-            if (name === "lessonBtn")
-                return Find.byName(popup, "lessonBtn");
             var found = [];
             for (var i = 0; i < grid.children.length; ++i)
                 if (grid.children[i].objectName === "levelBtn")
                     found.push(grid.children[i]);
             var last = found[found.length - 1];
             tryVerify(function () { return last.x === (found.length % 8) * 50; });
-            return found[index];
+            return name === "lessonBtn" ? Find.byName(popup, "lessonBtn") : found[index];
         }
 
         function choose(popup, name, index) {
@@ -107,6 +106,7 @@ Item {
 
         // Starts the course's board on level (s, l) through the menu's level choice.
         function playLevel(s, l) {
+            ids.content.state = "start";
             ids.startView.showLevelsPopup();
             tryCompare(ids.startLevelsPopup, "opened", true);
             ids.startLevelsPopup.customOpen(s, -1);
@@ -380,7 +380,11 @@ Item {
             window.width = 1024;
             window.height = 768;
             tryCompare(app, "height", 768);
+            ids.bot.index = ids.gridRender.startIndex + 1;
+            mouseClick(Find.byName(ids.errorPopup, "okBtn"));
             tryCompare(ids.errorPopup, "visible", false);
+            verify(!ids.controller.running);
+            compare(ids.bot.index, ids.gridRender.startIndex);
         }
 
         // What follows a won level (the end-of-level screen's Next).
@@ -432,6 +436,64 @@ Item {
                 click("endView", "endNextBtn");
                 compare(shown(), "start/menu");
             }
+        }
+
+        // A run left paused behind a popup, on a board whose fifth field is
+        // the end: Start Empty Empty Empty End. Steps shrink to 20 ms.
+        function startRun(program) {
+            ids.sectionsModel.get(0).levels.setProperty(0, "json", "t-run");
+            playLevel(0, 0);
+            ids.sectionsModel.get(0).levels.setProperty(0, "json", "1");
+            ids.gridRender.scale = 0.02;
+            program.forEach(function (move) {
+                var step = { R: ids.bot.moveRight, D: ids.bot.moveDown }[move](20);
+                ids.loops.addLoopToLoopById(ids.codeLayout.mainLoopId,
+                                            ids.loops.createBlock(move, [ids.tasks.addTask(step)]));
+            });
+            ids.codeLayout.run();
+            verify(ids.controller.running);
+        }
+
+        // Leaving the board through the close popup's menu or a choice in the
+        // level choice ends the paused run: nothing wins, fails or plays on
+        // behind the new screen. "ANULUJ" lets it go on to its end.
+        function test_runLeftBehind_data() {
+            return [
+                { tag: "menu, winning run", program: ["R", "R", "R", "R"], via: "menu", shown: "start/menu" },
+                { tag: "menu, failing run", program: ["R"], via: "menu", shown: "start/menu" },
+                { tag: "a level picked", program: ["R", "R", "R", "R"], via: "level", shown: "course/instruction" },
+                { tag: "a lesson picked", program: ["R"], via: "lesson", shown: "course/lesson" },
+                { tag: "ANULUJ, winning run", program: ["R", "R", "R", "R"], via: "cancel", shown: "course/endLevel", won: true },
+                { tag: "ANULUJ, failing run", program: ["R"], via: "cancel", shown: "course/board", failed: true }
+            ];
+        }
+
+        function test_runLeftBehind(data) {
+            startRun(data.program);
+            if (data.via === "menu" || data.via === "cancel") {
+                click("boardView", "boardCloseBtn");
+                tryCompare(ids.closePopup, "opened", true);
+                verify(ids.controller.paused);
+                click("closePopup", data.via === "menu" ? "menuBtn" : "cancelBtn");
+                tryCompare(ids.closePopup, "visible", false);
+            } else {
+                click("boardView", "boardLevelsBtn");
+                choose(ids.levelsPopup, data.via === "level" ? "levelBtn" : "lessonBtn", 3);
+            }
+            verify(!ids.controller.paused);
+            if (data.won || data.failed)
+                tryCompare(ids.controller, "running", false, 3000);
+            else
+                verify(!ids.controller.running);
+            wait(1200);
+            compare(shown(), data.shown);
+            compare(ids.sectionsModel.get(0).levels.get(0).finished, !!data.won);
+            compare(ids.errorPopup.visible, !!data.failed);
+            if (!data.won && !data.failed) {
+                compare(ids.bot.index, ids.gridRender.startIndex);
+                verify(!ids.bot.gameWin);
+            }
+            ids.gridRender.scale = 1;
         }
     }
 }

@@ -31,6 +31,14 @@ play_start() {
     [ -n "$play_win" ] || play_fail "no window"
 }
 
+# Ends the scenario: the program is stopped and, when every step held, the
+# screenshots are removed (a failure keeps them for a look).
+play_pass() {
+    play_stop
+    rm -rf "$play_dir"
+    echo "PASS: $*"
+}
+
 play_stop() {
     if [ -n "$play_pid" ] && kill -0 "$play_pid" 2>/dev/null; then
         kill "$play_pid" 2>/dev/null

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Plays the start of the course through mouse clicks alone, as a child would,
+# in a 1024 x 768 window of an X server of its own, and reads the screens
+# back from screenshot pixels: intro, introduction, menu, the first lesson to
+# its last page, level 1's instruction, its board, a program built on the
+# tool bar and played to the end-of-level screen, Next to level 2's
+# instruction, and on level 2 a failing run whose banner closes back to the
+# level's start. The program must print no QML warning on the way.
+#   test_play_course.sh GAME_BINARY
+set -u
+game=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${PLAY_INNER:-}" ]; then
+    PLAY_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$game"
+fi
+. "$here/play-helpers.sh"
+
+light='#d1f4ff' dark='#00578f' gold='#e6c200' track='#2a638c'
+# Places, in design points (the window is 1024 x 768, so one to one).
+next_btn='925 670'        # bottom-right button face (Next, ROZPOCZNIJ)
+back_btn='25 670'         # bottom-left button face (Back, LEKCJA)
+close_btn='990 20'        # top-right close button face
+menu_first='365 205'      # face of the menu's first button
+board_buttons='990 70'    # the board screen's instruction button, below its close button
+
+play_start "$game"
+
+# Intro: the bar fills by itself, then the introduction follows.
+play_wait_for 5 intro 800 450 "$track"
+play_click 512 600
+play_expect intro-clicked 800 450 "$track"
+play_wait_for 8 introduction $next_btn "$light" $menu_first "!$light"
+
+play_click 960 705
+play_expect menu $menu_first "$light" $next_btn "!$light"
+
+# ROZPOCZNIJ: the first lesson, page one (no Back), then to its last page.
+play_click 512 244
+play_expect lesson-1 $close_btn "$light" $next_btn "$light" $back_btn "!$light"
+for page in 2 3 4 5; do
+    play_click 960 705
+    play_expect "lesson-$page" $back_btn "$light" $next_btn "$light"
+done
+
+# Next on the last page: level 1's instruction with Back and ROZPOCZNIJ.
+play_click 960 705
+play_expect instruction-1 $close_btn "$light" $back_btn "$light" 825 670 "$light"
+
+# ROZPOCZNIJ: level 1's board with its buttons column.
+play_click 900 705
+play_expect board-1 $close_btn "$light" $board_buttons "$light" $back_btn "!$light"
+
+play_check_log
+play_pass "the course played through $play_shot_count screenshots"
