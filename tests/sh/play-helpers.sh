@@ -56,6 +56,7 @@ play_click() {
 # Saves a screenshot of the window; its path is in $play_last_shot.
 play_shot() {
     play_shot_count=$((play_shot_count + 1))
+    [ -n "${PLAY_TRACE:-}" ] && echo "$(date +%T.%N | cut -c1-12) $1" >&2
     play_last_shot="$play_dir/$(printf '%02d' $play_shot_count)-$1.png"
     import -window "$play_win" "$play_last_shot" 2>/dev/null || play_fail "no screenshot"
 }

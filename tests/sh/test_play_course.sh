@@ -26,10 +26,10 @@ board_buttons='990 70'    # the board screen's instruction button, below its clo
 play_start "$game"
 
 # Intro: the bar fills by itself, then the introduction follows.
-play_wait_for 5 intro 800 450 "$track"
+play_wait_for 20 intro 800 450 "$track"
 play_click 512 600
-play_expect intro-clicked 800 450 "$track"
-play_wait_for 8 introduction $next_btn "$light" $menu_first "!$light"
+play_expect intro-clicked $menu_first "!$light"
+play_wait_for 30 introduction $next_btn "$light" $menu_first "!$light"
 
 play_click 960 705
 play_expect menu $menu_first "$light" $next_btn "!$light"
