@@ -35,7 +35,7 @@ play_start() {
 # screenshots are removed (a failure keeps them for a look).
 play_pass() {
     play_stop
-    rm -rf "$play_dir"
+    [ -n "${PLAY_KEEP:-}" ] && echo "screenshots: $play_dir" || rm -rf "$play_dir"
     echo "PASS: $*"
 }
 
@@ -49,7 +49,8 @@ play_stop() {
 
 play_click() {
     kill -0 "$play_pid" 2>/dev/null || play_fail "the program ended before a click at $1,$2"
-    xdotool mousemove --sync "$1" "$2" click 1
+    # (--sync would wait in vain when the pointer is already there)
+    xdotool mousemove "$1" "$2" sleep 0.05 click 1
     sleep 0.25
 }
 
@@ -78,6 +79,27 @@ play_near() {
         b=$((16#${want:$i:2}))
         [ $((a > b ? a - b : b - a)) -le "$tolerance" ] || return 1
     done
+}
+
+# The first place (x or y) along a row or column of the last screenshot,
+# from A to B, whose colour is near COLOUR; empty when there is none.
+#   play_find row Y A B COLOUR   |   play_find column X A B COLOUR
+play_find() {
+    local kind=$1 at=$2 from=$3 to=$4 colour=$5 geometry i
+    if [ "$kind" = row ]; then geometry="$((to - from + 1))x1+$from+$at"; else geometry="1x$((to - from + 1))+$at+$from"; fi
+    convert "$play_last_shot" -crop "$geometry" -depth 8 txt:- 2>/dev/null | tail -n +2 \
+        | sed -n 's/^\([0-9]*\),\([0-9]*\):.*\(#[0-9A-Fa-f]\{6\}\).*/\1 \2 \3/p' | while read -r x y hex; do
+            hex=$(echo "$hex" | tr 'A-F' 'a-f')
+            local ok=1
+            for i in 1 3 5; do
+                local a=$((16#${hex:$i:2})) b=$((16#${colour:$i:2}))
+                [ $((a > b ? a - b : b - a)) -le 12 ] || ok=0
+            done
+            if [ $ok = 1 ]; then
+                if [ "$kind" = row ]; then echo $((from + x)); else echo $((from + y)); fi
+                break
+            fi
+        done
 }
 
 # Checks pixels of the last screenshot: "x y colour" triples; a colour

@@ -50,5 +50,31 @@ play_expect instruction-1 $close_btn "$light" $back_btn "$light" 825 670 "$light
 play_click 900 705
 play_expect board-1 $close_btn "$light" $board_buttons "$light" $back_btn "!$light"
 
+# Five steps right on the tool bar: five cells in the main line, the play
+# button moved along after them.
+for step in 1 2 3 4 5; do
+    play_click 487 743
+done
+play_expect program $((372)) 598 "$light" $((572)) 598 "$light" 676 595 "$gold"
+
+# Play: the bot walks to the flag and the end-of-level screen follows.
+play_click 692 611
+play_wait_for 30 end-level-1 $next_btn "$light" $close_btn "$light" $board_buttons "!$light" 676 595 "!$gold"
+
+# Next: level 2's instruction, with ROZPOCZNIJ and no Back.
+play_click 960 705
+play_expect instruction-2 825 670 "$light" $back_btn "!$light" $close_btn "$light"
+
+# Level 2's board, played with an empty program: the banner across the
+# whole window, then OK puts the board back to the level's start.
+play_click 900 705
+play_expect board-2 $board_buttons "$light" 551 595 "$gold"
+play_click 567 611
+play_wait_for 10 banner 5 384 "$gold" 1018 384 "$gold" 5 300 "!$gold"
+ok_y=$(play_find column 512 310 460 "$light")
+[ -n "$ok_y" ] || play_fail "banner: no OK button"
+play_click 512 $((ok_y + 20))
+play_wait_for 10 banner-closed 5 384 "!$gold" $board_buttons "$light" 551 595 "$gold"
+
 play_check_log
 play_pass "the course played through $play_shot_count screenshots"
