@@ -55,7 +55,7 @@ play_expect board-1 $close_btn "$light" $board_buttons "$light" $back_btn "!$lig
 for step in 1 2 3 4 5; do
     play_click 487 743
 done
-play_expect program $((372)) 598 "$light" $((572)) 598 "$light" 676 595 "$gold"
+play_expect program 372 598 "$light" 572 598 "$light" 676 595 "$gold"
 
 # Play: the bot walks to the flag and the end-of-level screen follows.
 play_click 692 611
