@@ -26,22 +26,8 @@ def main(argv):
         print("make-levels: %s" % e, file=sys.stderr)
         return 2
     os.makedirs(OUT, exist_ok=True)
-    differ = 0
-    for n, data in files.items():
-        path = os.path.join(OUT, "%d.json" % n)
-        try:
-            with open(path, "rb") as f:
-                old = f.read()
-        except OSError:
-            old = None
-        if old == data:
-            continue
-        differ += 1
-        if check:
-            print("differs: %s" % os.path.relpath(path, ROOT))
-        else:
-            with open(path, "wb") as f:
-                f.write(data)
+    differ = levelsource.write_files(
+        {os.path.join(OUT, "%d.json" % n): data for n, data in files.items()}, check, ROOT)
     if not check:
         print("make-levels: %d levels, %d written" % (len(files), differ))
     return 1 if check and differ else 0

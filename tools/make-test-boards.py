@@ -166,18 +166,8 @@ def main(argv):
     docs["t-continuous"]["continuousMove"] = True
     files = {name: pretty(doc) for name, doc in docs.items()}
     files.update(shapes(docs))
-    differ = 0
-    for name, data in sorted(files.items()):
-        path = os.path.join(OUT, name + ".json")
-        old = open(path, "rb").read() if os.path.exists(path) else None
-        if old == data:
-            continue
-        differ += 1
-        if check:
-            print("differs: %s" % os.path.relpath(path, ROOT))
-        else:
-            with open(path, "wb") as f:
-                f.write(data)
+    differ = levelsource.write_files(
+        {os.path.join(OUT, name + ".json"): data for name, data in files.items()}, check, ROOT)
     return 1 if check and differ else 0
 
 

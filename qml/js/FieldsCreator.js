@@ -3,13 +3,15 @@
 // The records the bot writes over a field while playing. Each call returns a
 // new object, so a caller may change it freely.
 
-function getBridgeField(interactWith) {
+// Both replacements are passable overcome fields that keep the replaced
+// field's link, so the next action works the next link of the chain.
+function overcomeField(name, icon, image, interactWith) {
     return {
-        name: "Bridge",
+        name: name,
         type: "ACTION",
         actionType: "OVERCOME",
-        icon: "action-build-bridge.svg",
-        image: "action-overcome-bridge.svg",
+        icon: icon,
+        image: image,
         extraImage: "",
         value: 1,
         interactWith: interactWith,
@@ -19,18 +21,10 @@ function getBridgeField(interactWith) {
     };
 }
 
+function getBridgeField(interactWith) {
+    return overcomeField("Bridge", "action-build-bridge.svg", "action-overcome-bridge.svg", interactWith);
+}
+
 function getDestroyedWall(interactWith) {
-    return {
-        name: "Destroyed",
-        type: "ACTION",
-        actionType: "OVERCOME",
-        icon: "action-overcome-wall.svg",
-        image: "",
-        extraImage: "",
-        value: 1,
-        interactWith: interactWith,
-        rectangle: "",
-        dialog: "InteractWithFieldDialog.qml",
-        additionalData: ""
-    };
+    return overcomeField("Destroyed", "action-overcome-wall.svg", "", interactWith);
 }

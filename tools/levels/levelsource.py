@@ -284,3 +284,20 @@ def dump(document):
     """The level file's bytes: 4-space indent, sorted keys, CRLF."""
     text = json.dumps(document, indent=4, sort_keys=True, ensure_ascii=True)
     return (text.replace("\n", "\r\n") + "\r\n").encode("ascii")
+
+
+def write_files(files, check, root):
+    """Writes {path: bytes} where the file differs (only reports it with
+    `check`); returns how many differ."""
+    differ = 0
+    for path, data in sorted(files.items()):
+        old = open(path, "rb").read() if os.path.exists(path) else None
+        if old == data:
+            continue
+        differ += 1
+        if check:
+            print("differs: %s" % os.path.relpath(path, root))
+        else:
+            with open(path, "wb") as f:
+                f.write(data)
+    return differ
