@@ -3,6 +3,15 @@
 #include <QFile>
 #include <QtTest>
 
+namespace {
+QStringList logged;
+
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    logged << message;
+}
+} // namespace
+
 class TestFileReader : public QObject
 {
     Q_OBJECT
@@ -42,7 +51,13 @@ private slots:
     {
         QFETCH(QString, path);
         FileReader reader;
-        QVERIFY(reader.read(path).isEmpty());
+        logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+        const QByteArray bytes = reader.read(path);
+        qInstallMessageHandler(previous);
+        QVERIFY(bytes.isEmpty());
+        // A failed read is the caller's business: nothing goes to the log.
+        QCOMPARE(logged, QStringList());
     }
 
     void exposesExactlyOneInvokableRead()
