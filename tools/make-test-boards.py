@@ -139,6 +139,13 @@ def shapes(docs):
     variant("t-no-tools", tools=None)
     variant("t-zero-columns", columns=0, rows=0, fields=[])
 
+    # The Start (index 9) or the End (index 14) made a plain field, or a
+    # second Start next to the first.
+    fields = good["fields"]
+    variant("t-no-start", fields=fields[:9] + [fields[10]] + fields[10:])
+    variant("t-two-starts", fields=fields[:10] + [fields[9]] + fields[11:])
+    variant("t-no-end", fields=fields[:14] + [fields[13]] + fields[15:])
+
     # Loadable: records with keys missing or of other types, an unknown
     # kind and links that name no field.
     doc = json.loads(json.dumps(docs["t-wall-chain"]))

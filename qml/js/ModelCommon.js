@@ -63,19 +63,24 @@ function isCount(n) {
 }
 
 // A document the board can be built from: a positive size, one record object
-// per field and a list of tool keys. Anything else is treated like a file
-// that could not be read.
+// per field, exactly one start (the robot's place), an end, and a list of
+// tool keys. Anything else is treated like a file that could not be read.
 function isLevel(doc) {
     if (!doc || typeof doc !== "object" || !isCount(doc.columns) || !isCount(doc.rows))
         return false;
     if (!Array.isArray(doc.fields) || doc.fields.length !== doc.columns * doc.rows || !Array.isArray(doc.tools))
         return false;
+    var starts = 0, ends = 0;
     for (var i = 0; i < doc.fields.length; ++i) {
         var field = doc.fields[i];
         if (!field || typeof field !== "object" || Array.isArray(field))
             return false;
+        if (field.type === "START")
+            ++starts;
+        else if (field.type === "END")
+            ++ends;
     }
-    return true;
+    return starts === 1 && ends > 0;
 }
 
 var TEXT_KEYS = ["name", "type", "actionType", "icon", "image", "extraImage", "rectangle", "dialog", "additionalData"];

@@ -135,7 +135,10 @@ TestCase {
             { tag: "fields not an array", json: "t-fields-object" },
             { tag: "fewer fields than the size", json: "t-short-fields" },
             { tag: "no tools", json: "t-no-tools" },
-            { tag: "no size", json: "t-zero-columns" }
+            { tag: "no size", json: "t-zero-columns" },
+            { tag: "no start", json: "t-no-start" },
+            { tag: "two starts", json: "t-two-starts" },
+            { tag: "no end", json: "t-no-end" }
         ];
     }
 
