@@ -167,9 +167,11 @@ Item {
             loop.queue.splice(at, 1);
     }
 
-    // Also drops a cycle still due from the chain of a run that is over.
+    // Also drops a cycle still due from the chain of a run that is over, and
+    // that run's marks.
     function resetAll() {
         LoopModificator.cancelHandOn(runContext);
+        LoopModificator.clearMarks(runContext);
         for (var i = 0; i < loops.length; ++i)
             loops[i].reset();
     }

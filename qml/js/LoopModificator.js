@@ -194,6 +194,16 @@ function cancelHandOn(context) {
     context.due = false;
 }
 
+// The marks name the records of a run that is over: left in place, the
+// next run would show their cells as running until it marks others.
+function clearMarks(context) {
+    context.marksDirty = false;
+    markBlock(context, -1);
+    markContainer(context, -1);
+    context.registry.currentBlockId = -1;
+    context.registry.currentContainerId = -1;
+}
+
 // Execution operations ---------------------------------------------------------
 
 function installOperations(loop, context) {

@@ -141,6 +141,69 @@ Item {
             verify(!errorPopup.visible);
         }
 
+        function line(name) {
+            return { main: codeLayout.mainQueue, F2: codeLayout.func2Queue }[name];
+        }
+
+        // Builds each line of `program` ({ main: [...], F2: [...] }, tool names)
+        // through its F button and the tool bar.
+        function build(program) {
+            ["F2", "main"].forEach(function (name) {
+                if (!program[name])
+                    return;
+                mouseClick(Find.byName(codeLayout, name === "main" ? "f1Button" : "f2Button"));
+                compare(controller.activeQueue, line(name));
+                program[name].forEach(tool);
+            });
+        }
+
+        // The cells of a line drawn with the run border, by position.
+        function bordered(name) {
+            var l = line(name), out = [];
+            l.codeView.forceLayout();
+            for (var i = 0; i < l.codeModel.count; ++i) {
+                var cell = l.codeView.itemAtIndex(i);
+                if (cell && cell.running)
+                    out.push(i);
+            }
+            return out;
+        }
+
+        // A run that ends inside F2 (a step off the board) leaves no mark:
+        // neither a new run of the same program nor a new program after the
+        // refresh button shows a cell of the old run as running.
+        function test_noRunBorderAfterTheRun_data() {
+            return [
+                { tag: "banner closed, played again", refresh: false },
+                { tag: "refreshed, a new program", refresh: true }
+            ];
+        }
+
+        function test_noRunBorderAfterTheRun(data) {
+            openLevel("t-every-kind");
+            controller.tools = controller.tools.concat(["functions"]);
+            codeLayout.state = "func";
+            waitForItemPolished(Find.byName(tools, "functionGroup").parent);
+            build({ F2: ["upArrow"], main: ["rightArrow", "leftArrow", "f2Tool"] });
+            var play = Find.byName(codeLayout, "playButton");
+            mouseClick(play);
+            tryCompare(errorPopup, "opened", true, 5000);
+            compare(errorPopup.message, "BŁĘDNY KOD");
+            mouseClick(Find.byName(errorPopup.contentItem, "okBtn"));
+            tryCompare(errorPopup, "visible", false);
+            if (data.refresh) {
+                mouseClick(Find.byName(app, "boardRefreshBtn"));
+                codeLayout.state = "func";
+                build({ main: ["rightArrow", "rightArrow", "rightArrow", "rightArrow"] });
+            }
+            mouseClick(play);
+            verify(controller.running);
+            compare(bordered("main"), [0]);
+            compare(bordered("F2"), []);
+            mouseClick(play);
+            verify(!controller.running);
+        }
+
         // Board row 0: Start Empty Star Empty Wall Empty; row 1: the End
         // below the cell before the wall, the rest outside the board.
         function test_continuousArrows_data() {
