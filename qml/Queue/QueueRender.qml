@@ -233,10 +233,14 @@ Item {
         return indexOfType(id, ["block", "func"]);
     }
 
+    // The view does not follow its current item (an append scrolls to the
+    // end instead), so the cell being run is brought into sight here.
     function setCurrentIndexById(id) {
         var i = getIndex(id);
-        if (i !== -1)
-            codeView.currentIndex = i;
+        if (i === -1)
+            return;
+        codeView.currentIndex = i;
+        codeView.positionViewAtIndex(i, GridView.Contain);
     }
 
     function moveUp() {

@@ -204,6 +204,54 @@ Item {
             verify(!controller.running);
         }
 
+        // A line longer than its view follows the cell being run, forwards
+        // and, at the loop's second pass, back to its start.
+        function test_runningCellInSight_data() {
+            return [
+                { tag: "F1 alone, grid of three rows", layout: "main", steps: 44 },
+                { tag: "one-row line", layout: "func", steps: 16 }
+            ];
+        }
+
+        function test_runningCellInSight(data) {
+            openLevel("t-every-kind");
+            codeLayout.state = data.layout;
+            controller.tools = controller.tools.concat(["repeatLoop"]);
+            waitForItemPolished(Find.byName(tools, "loopGroup").parent);
+            var l = codeLayout.mainQueue;
+            tool("repeatLoop");
+            var begin = l.codeView.itemAtIndex(0);
+            mouseClick(Find.byName(begin, "topSquareArea"));
+            var keypad = Find.byName(begin, "repeatsPopup");
+            tryCompare(keypad, "opened", true);
+            mouseClick(Find.byName(keypad.contentItem, "key2"));
+            mouseClick(Find.byName(keypad.contentItem, "keyOk"));
+            tryCompare(keypad, "visible", false);
+            for (var i = 0; i < data.steps; ++i)
+                tool(i % 2 ? "leftArrow" : "rightArrow");
+            var view = l.codeView;
+            var seen = [], hidden = [];
+            function check() {
+                var cell = view.currentItem;
+                if (!controller.running || l.getIndex(loops.currentBlockId) === -1 || !cell)
+                    return;
+                seen.push(view.currentIndex);
+                var inX = cell.x >= view.contentX - 0.5 && cell.x + view.cellWidth <= view.contentX + view.width + 0.5;
+                var inY = cell.y >= view.contentY - 0.5 && cell.y + view.cellHeight <= view.contentY + view.height + 0.5;
+                if (!inX || !inY)
+                    hidden.push(view.currentIndex);
+            }
+            // Connected after the application's own handler, so it sees the view
+            // once the application has moved it.
+            loops.currentBlockIdChanged.connect(check);
+            mouseClick(Find.byName(codeLayout, "playButton"));
+            tryCompare(controller, "running", false, 10000);
+            loops.currentBlockIdChanged.disconnect(check);
+            compare(seen.length, 2 * data.steps);
+            compare(seen[data.steps], 1, "back to the first step");
+            compare(hidden, []);
+        }
+
         // Board row 0: Start Empty Star Empty Wall Empty; row 1: the End
         // below the cell before the wall, the rest outside the board.
         function test_continuousArrows_data() {
