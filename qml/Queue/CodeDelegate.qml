@@ -119,6 +119,17 @@ Item {
         line.active = true;
     }
 
+    // A popup is drawn unscaled in the window's overlay and scales itself
+    // about its centre: placed in this cell's (scaled) coordinates it is
+    // centred over the cell with its bottom edge 6 above the cell's top.
+    function popupX(width) {
+        return 25 - width / (2 * _app.appScale);
+    }
+
+    function popupY(height) {
+        return -6 - height / 2 - height / (2 * _app.appScale);
+    }
+
     function openChooser() {
         select();
         if (model.loopType === "repeat")
@@ -300,8 +311,8 @@ Item {
     Popups.RepeatsPopup {
         id: repeatsPopup
         objectName: "repeatsPopup"
-        x: 25 - width / (2 * _app.appScale)
-        y: -(height + 6)
+        x: _codeDelegate.popupX(width)
+        y: _codeDelegate.popupY(height)
         scale: _app.appScale
         onSetRepeats: {
             LoopModificator.updateToRepeatLoop(_codeDelegate.line.loops.getLoopById(_codeDelegate.elementId), bot, repeats);
@@ -312,8 +323,8 @@ Item {
     Popups.BreaksPopup {
         id: breaksPopup
         objectName: "breaksPopup"
-        x: 25 - width / (2 * _app.appScale)
-        y: -(height + 6)
+        x: _codeDelegate.popupX(width)
+        y: _codeDelegate.popupY(height)
         scale: _app.appScale
         onSetBreakField: {
             var loop = _codeDelegate.line.loops.getLoopById(_codeDelegate.elementId);

@@ -252,6 +252,67 @@ Item {
             compare(hidden, []);
         }
 
+        // The window rectangle an item covers, its own scale included.
+        function onWindow(item) {
+            var a = item.mapToItem(null, 0, 0), b = item.mapToItem(null, item.width, item.height);
+            return { left: a.x, top: a.y, right: b.x, bottom: b.y, middle: (a.x + b.x) / 2 };
+        }
+
+        function resize(width, height) {
+            window.width = width;
+            window.height = height;
+            tryCompare(app, "appScale", Math.round(height / 768 * 1024) / 1024);
+        }
+
+        // The keypad and the field chooser stand centred over their cell, and
+        // the action choice over its button, at the gap they have at scale 1
+        // (6 and 10 design points), whatever the window's size.
+        function test_editorPopupsAboveTheirCell_data() {
+            var rows = [];
+            [[1024, 768], [1920, 1080], [1024, 600]].forEach(function (size) {
+                ["keypad", "field chooser", "action choice"].forEach(function (popup) {
+                    rows.push({ tag: size[0] + " x " + size[1] + ", " + popup, width: size[0], height: size[1],
+                                popup: popup });
+                });
+            });
+            return rows;
+        }
+
+        function test_editorPopupsAboveTheirCell(data) {
+            resize(data.width, data.height);
+            openLevel("t-every-kind");
+            controller.tools = controller.tools.concat(["repeatLoop", "untilLoop"]);
+            // Both rows: until then the two loop buttons stand on each other.
+            waitForItemPolished(Find.byName(tools, "loopGroup"));
+            waitForItemPolished(Find.byName(tools, "loopGroup").parent);
+            var popup, anchor, gap;
+            if (data.popup === "action choice") {
+                anchor = Find.byName(tools, "actionChoiceButton");
+                mouseClick(anchor);
+                popup = Find.byName(tools, "actionsPopup");
+                gap = 10;
+            } else {
+                tool(data.popup === "keypad" ? "repeatLoop" : "untilLoop");
+                anchor = mainCell(0);
+                mouseClick(Find.byName(anchor, "topSquareArea"));
+                popup = Find.byName(anchor, data.popup === "keypad" ? "repeatsPopup" : "breaksPopup");
+                gap = 6;
+            }
+            tryCompare(popup, "opened", true);
+            var shown = onWindow(popup.background), below = onWindow(anchor);
+            var scale = app.appScale;
+            fuzzyCompare(shown.right - shown.left, popup.width * scale, 1);
+            fuzzyCompare(shown.middle, below.middle, 1);
+            fuzzyCompare(below.top - shown.bottom, gap * scale, 1);
+            popup.close();
+            tryCompare(popup, "visible", false);
+        }
+
+        function cleanup() {
+            if (window.width !== 1024 || window.height !== 768)
+                resize(1024, 768);
+        }
+
         // Board row 0: Start Empty Star Empty Wall Empty; row 1: the End
         // below the cell before the wall, the rest outside the board.
         function test_continuousArrows_data() {
