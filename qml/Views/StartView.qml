@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 import "../Popups" as Popups
 
 // Everything before the course: intro, menu, sections, and the way from the
@@ -64,9 +65,12 @@ View {
         onClose: _startView.showLevelsPopup()
     }
 
+    // Declared in the scaled screen but drawn unscaled in the window's
+    // overlay: centred in the parent it would drift with the scale.
     Popups.LevelsPopup {
         id: startLevelsPopup
         objectName: "startLevelsPopup"
+        anchors.centerIn: Overlay.overlay
         closeBtnVisible: true
         onShowLesson: {
             startLessonView.sectionIndex = sectionIndex;

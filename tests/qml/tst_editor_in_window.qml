@@ -261,6 +261,7 @@ Item {
         function resize(width, height) {
             window.width = width;
             window.height = height;
+            tryCompare(app, "width", width);
             tryCompare(app, "appScale", Math.round(height / 768 * 1024) / 1024);
         }
 

@@ -182,6 +182,49 @@ Item {
             compare(Find.byName(ids.boardView, "boardLevelsBtn").text, "3");
         }
 
+        // Both level choices keep their design size and stand in the middle
+        // of the window at every window size, the start screen's too,
+        // though it is declared in the scaled screen.
+        function test_levelChoiceCentred_data() {
+            var rows = [];
+            [[1024, 768], [1920, 1080], [1024, 600], [800, 768]].forEach(function (size) {
+                ["startLevelsPopup", "levelsPopup"].forEach(function (popup) {
+                    rows.push({ tag: popup + " at " + size[0] + " x " + size[1], popup: popup,
+                                width: size[0], height: size[1] });
+                });
+            });
+            return rows;
+        }
+
+        function test_levelChoiceCentred(data) {
+            if (data.popup === "levelsPopup")
+                playLevel(0, 0);
+            else
+                ids.startView.state = "sections";
+            window.width = data.width;
+            window.height = data.height;
+            tryCompare(app, "width", data.width);
+            tryCompare(app, "height", data.height);
+            if (data.popup === "levelsPopup")
+                mouseClick(button("boardView", "boardLevelsBtn"));
+            else
+                mouseClick(Find.byName(ids.sectionsView, "sectionBtn"));
+            var popup = ids[data.popup];
+            tryCompare(popup, "opened", true);
+            var face = popup.background;
+            var a = face.mapToItem(null, 0, 0), b = face.mapToItem(null, face.width, face.height);
+            fuzzyCompare(b.x - a.x, 510, 1);
+            fuzzyCompare(b.y - a.y, 510, 1);
+            fuzzyCompare((a.x + b.x) / 2, data.width / 2, 1);
+            fuzzyCompare((a.y + b.y) / 2, data.height / 2, 1);
+            popup.close();
+            tryCompare(popup, "visible", false);
+            window.width = 1024;
+            window.height = 768;
+            tryCompare(app, "width", 1024);
+            tryCompare(app, "height", 768);
+        }
+
         // The course's lesson screen: where Close and Next on the last page lead, by mode.
         function test_lessonModes_data() {
             return [
