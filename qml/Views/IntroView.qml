@@ -5,17 +5,42 @@ import QtQuick.Controls 2.12
 View {
     id: _introView
 
+    // The bar runs on the wall clock: an animation follows the render loop's
+    // clock, which races ahead where frames are not held to the display's
+    // refresh (software GL, virtual machines).
+    readonly property int duration: 5000
+    // When the bar started: the first tick, once the screen can be seen.
+    property double startedAt: 0
+
     signal next()
 
     function play() {
-        fill.restart();
+        startedAt = 0;
+        progress.value = 0;
+        clock.restart();
+    }
+
+    function tick() {
+        var now = Date.now();
+        if (!startedAt)
+            startedAt = now;
+        var elapsed = now - startedAt;
+        progress.value = Math.min(1, elapsed / duration);
+        if (elapsed >= duration) {
+            clock.stop();
+            next();
+        }
     }
 
     visible: false
     source: "../images/background-intro.png"
+    // Only a bar run to its end while shown moves on, not one hidden or
+    // restarted.
     onVisibleChanged: {
         if (visible)
             play();
+        else
+            clock.stop();
     }
 
     Image {
@@ -48,17 +73,10 @@ View {
         }
     }
 
-    NumberAnimation {
-        id: fill
-        target: progress
-        property: "value"
-        from: 0
-        to: 1
-        duration: 5000
-        // Only a bar run to its end moves on, not one restarted.
-        onFinished: {
-            if (_introView.visible)
-                _introView.next();
-        }
+    Timer {
+        id: clock
+        interval: 16
+        repeat: true
+        onTriggered: _introView.tick()
     }
 }

@@ -87,9 +87,8 @@ Item {
         }
 
         // The bar starts empty, fills whatever is clicked, and the screen
-        // reports `next` once it is full. (Under Xvfb the render loop's
-        // animation clock may run faster than the wall clock, so the test
-        // does not time it.)
+        // reports `next` once it is full (its timing in the game's own window:
+        // tests/sh/test_intro_time.sh).
         function test_introBar() {
             var bar = byName(introView, "progress");
             compare(bar.width, 640);

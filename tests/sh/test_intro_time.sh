@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The intro's bar fills evenly over five seconds of wall time and the
+# introduction follows then, with the game's own render loop in a window of
+# an X server of its own: there frames are not held to a display refresh,
+# which is where an animation's clock runs ahead of the wall clock.
+#   test_intro_time.sh GAME_BINARY
+set -u
+game=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${PLAY_INNER:-}" ]; then
+    PLAY_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$game"
+fi
+. "$here/play-helpers.sh"
+
+# Seconds since the window appeared.
+clock() { awk -v t="$(date +%s.%N)" -v s="$start" 'BEGIN { printf "%.3f", t - s }'; }
+
+# A quick capture (xwd takes a few ms, where import takes a quarter of a
+# second): sets $at, the middle of the capture, and $grab, the file.
+grab() {
+    local before
+    before=$(clock)
+    grab=$play_dir/$1.xwd
+    xwd -id "$play_win" -silent >"$grab" || play_fail "no capture"
+    at=$(awk -v a="$before" -v b="$(clock)" 'BEGIN { printf "%.3f", (a + b) / 2 }')
+}
+
+# The bar runs from x 192 to 832 on the row y 450 (design points, one to one
+# in the 1024 x 768 window); what is gold of it, up to the first pixel of
+# the track's colour #2a638c. Empty when the bar is not there.
+filled() {
+    convert "xwd:$grab" -crop 641x1+192+450 -depth 8 txt:- 2>/dev/null | awk -F'[,:]' '
+        /#2[0-9A-Fa-f]6[0-9A-Fa-f]8[0-9A-Fa-f]/ && !done { printf "%.3f", $1 / 640; done = 1 }'
+}
+
+# The introduction's Next button face, bottom right, in its light blue.
+introduction_shown() {
+    [ "$(convert "xwd:$grab" -crop 1x1+925+670 -depth 8 -format '%[hex:p{0,0}]' info: 2>/dev/null)" = D1F4FF ]
+}
+
+play_start "$game"
+start=$(date +%s.%N)
+
+sleep 1.5
+grab early
+early_at=$at early=$(filled)
+sleep 2
+grab later
+later_at=$at later=$(filled)
+[ -n "$early" ] && [ -n "$later" ] || play_fail "no bar at $early_at s or at $later_at s"
+
+# The last capture with the intro and the first with the introduction.
+shown_at='' gone_at=$later_at
+while [ -z "$shown_at" ]; do
+    grab poll
+    if introduction_shown; then shown_at=$at; else gone_at=$at; fi
+    awk -v t="$at" 'BEGIN { exit !(t > 15) }' && play_fail "no introduction after $at s"
+done
+
+echo "bar ${early} at ${early_at} s, ${later} at ${later_at} s; intro last seen at ${gone_at} s," \
+     "introduction first at ${shown_at} s"
+rate=$(awk -v a="$early" -v b="$later" -v s="$early_at" -v t="$later_at" 'BEGIN { printf "%.3f", (b - a) / (t - s) }')
+# A fifth of the bar a second, and the introduction five seconds after the
+# bar started (the window appears a little before the first frame).
+awk -v r="$rate" 'BEGIN { exit !(r >= 0.15 && r <= 0.25) }' \
+    || play_fail "the bar fills ${rate} of its length a second, not a fifth"
+awk -v t="$shown_at" 'BEGIN { exit !(t >= 4.8 && t <= 7) }' \
+    || play_fail "the introduction came ${shown_at} s after the window, not after 5 s"
+play_check_log
+play_pass "the intro lasted about ${shown_at} s"
