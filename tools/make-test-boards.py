@@ -97,6 +97,15 @@ tools: arrows repeatLoop actions
 #.............#
 ###############
 """,
+    # The start in the middle, with cells on every side of it.
+    "t-middle-start": """
+tools: arrows
+#####
+#..E#
+#.S.#
+#...#
+#####
+""",
     "t-continuous": """
 tools: arrows
 ########

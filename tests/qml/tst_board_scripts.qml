@@ -34,6 +34,23 @@ TestCase {
         compare(ModelCommon.rowDelta(data.a, data.b, 10), data.delta);
     }
 
+    // Whether the bot's index lies on a two-cell selection (10 columns).
+    function test_inRange_data() {
+        return [
+            { tag: "between the ends of a row", index: 14, start: 17, end: 11, inRange: true },
+            { tag: "on an end", index: 11, start: 11, end: 17, inRange: true },
+            { tag: "beyond the ends of a row", index: 18, start: 11, end: 17, inRange: false },
+            { tag: "between the ends of a column", index: 21, start: 11, end: 31, inRange: true },
+            { tag: "another column inside the column's range", index: 22, start: 11, end: 31, inRange: false },
+            { tag: "another column, backwards", index: 15, start: 23, end: 3, inRange: false },
+            { tag: "no selection, the bot not placed yet", index: -1, start: -1, end: -1, inRange: false }
+        ];
+    }
+
+    function test_inRange(data) {
+        compare(ModelCommon.isInRange(data.index, data.start, data.end, 10), data.inRange);
+    }
+
     function test_runs_data() {
         return [
             { tag: "Water, Wall and Trap keep a run", a: 1, b: 4, row: true },

@@ -173,6 +173,28 @@ Item {
             compare(counters(), { 16: 3 });
         }
 
+        // Neighbours overlap by the frame's width; a click on a shared frame
+        // belongs to the cell with the higher index (t-every-kind: 89-point
+        // cells, frames 2 wide).
+        function test_sharedFrame_data() {
+            return [
+                { tag: "between row neighbours", low: 12, high: 13, left: true, top: false },
+                { tag: "between column neighbours", low: 12, high: 22, left: false, top: true },
+                { tag: "the corner of four cells", low: 12, high: 23, left: true, top: true }
+            ];
+        }
+
+        function test_sharedFrame(data) {
+            load("t-every-kind");
+            var high = cell(data.high), low = cell(data.low);
+            var x = data.left ? high.x + gridRender.borderWidth / 2 : high.x + high.width / 2;
+            var y = data.top ? high.y + gridRender.borderWidth / 2 : high.y + high.height / 2;
+            // The point lies on the lower cell too.
+            verify(x < low.x + low.width && y < low.y + low.height);
+            mouseClick(gridRender, grid().x + x, grid().y + y);
+            compare(gridRender.selectedStartIndex, data.high);
+        }
+
         function test_clickOnTheBot() {
             load("t-every-kind");
             compare(stage.bot.index, 11);
@@ -245,9 +267,8 @@ Item {
             app = window.contentItem.children[0];
             gridRender = Find.byName(app, "gridRender");
             bot = Find.byName(app, "bot");
-            Find.byType(window, "FullSectionsModel").get(0).levels.setProperty(0, "json", "t-every-kind");
             Find.byName(app, "content").state = "course";
-            Find.byName(app, "courseView").startLevel(0, 0);
+            open("t-every-kind");
             verify(gridRender.visible);
         }
 
@@ -261,19 +282,29 @@ Item {
             mouseClick(gridRender, grid.x + c.x + c.width / 2, grid.y + c.y + c.height / 2);
         }
 
+        function open(json) {
+            Find.byType(window, "FullSectionsModel").get(0).levels.setProperty(0, "json", json);
+            Find.byName(app, "courseView").startLevel(0, 0);
+        }
+
+        // On t-every-kind the bot stands on 11 (row 1, column 1); on
+        // t-middle-start on 12, the middle of a 3 x 3 square of cells.
         function test_botVisibility_data() {
             return [
                 { tag: "one end on the bot", clicks: [11], visible: true },
                 { tag: "a row through the bot", clicks: [13, 11], visible: false },
                 { tag: "a row beside the bot", clicks: [13, 15], visible: true },
                 { tag: "a column through the bot", clicks: [31, 11], visible: false },
-                { tag: "a column beside the bot", clicks: [32, 12], visible: true }
+                { tag: "a column beside the bot", clicks: [32, 12], visible: true },
+                { tag: "a column left of the bot, across its row", board: "t-middle-start", clicks: [11, 16], visible: true },
+                { tag: "a column right of the bot, across its row", board: "t-middle-start", clicks: [13, 8], visible: true },
+                { tag: "the bot's own column", board: "t-middle-start", clicks: [7, 17], visible: false }
             ];
         }
 
         function test_botVisibility(data) {
-            gridRender.resetSelection();
-            compare(bot.index, 11);
+            open(data.board || "t-every-kind");
+            compare(bot.index, data.board ? 12 : 11);
             for (var i = 0; i < data.clicks.length; ++i)
                 click(data.clicks[i]);
             compare(bot.visible, data.visible);
@@ -281,11 +312,32 @@ Item {
             verify(bot.visible);
         }
 
-        function test_clickBesideTheBoard() {
+        // Points in the board area's coordinates; t-every-kind's grid leaves
+        // margins of 9 beside it and 29 above and below it.
+        function test_clickBesideTheGrid_data() {
+            return [
+                { tag: "left of the grid", x: 4, y: 252 },
+                { tag: "right of the grid", x: 886, y: 252 },
+                { tag: "above the grid", x: 445, y: 14 },
+                { tag: "below the grid", x: 445, y: 490 },
+                { tag: "outside the board area", x: -62, y: 5 }
+            ];
+        }
+
+        function test_clickBesideTheGrid(data) {
+            open("t-every-kind");
+            var grid = Find.byType(gridRender, "QQuickGrid");
+            verify(!grid.contains(grid.mapFromItem(gridRender, data.x, data.y)));
             click(13);
             click(15);
             compare(gridRender.selectedEndIndex, 15);
-            mouseClick(app, 5, 5);
+            var background = app.children[0];
+            var clicks = 0;
+            var count = function () { ++clicks; };
+            background.clicked.connect(count);
+            mouseClick(gridRender, data.x, data.y);
+            background.clicked.disconnect(count);
+            compare(clicks, 1);
             compare([gridRender.selectedStartIndex, gridRender.selectedEndIndex], [-1, -1]);
         }
     }
