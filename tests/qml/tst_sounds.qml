@@ -29,25 +29,26 @@ TestCase {
     }
 
     function test_playsToTheEnd_data() {
-        // length in ms (the files' formats and lengths are checked in
-        // test_sounds.py), volume
+        // its file, length in ms (the files' formats and lengths are checked
+        // in test_sounds.py), volume
         return [
-            { tag: "winSound", ms: 3000, volume: 0.4 },
-            { tag: "btnClickSound", ms: 30, volume: 0.2 },
-            { tag: "moveSound", ms: 100, volume: 1 },
-            { tag: "collectSound", ms: 240, volume: 1 },
-            { tag: "turnBlobSound", ms: 250, volume: 1 },
-            { tag: "repairSound", ms: 550, volume: 1 },
-            { tag: "trapSound", ms: 740, volume: 1 },
-            { tag: "wrongCodeSound", ms: 700, volume: 0.6 },
-            { tag: "buildBridgeSound", ms: 200, volume: 1 },
-            { tag: "destroyWallSound", ms: 150, volume: 1 },
-            { tag: "teleportSound", ms: 1020, volume: 1 }
+            { tag: "winSound", file: "Game_Win_Horns.wav", ms: 3000, volume: 0.4 },
+            { tag: "btnClickSound", file: "button-click.wav", ms: 30, volume: 0.2 },
+            { tag: "moveSound", file: "hero-move.wav", ms: 100, volume: 1 },
+            { tag: "collectSound", file: "Game_Thief_Item_4.wav", ms: 240, volume: 1 },
+            { tag: "turnBlobSound", file: "Domestic_Light_Switch.wav", ms: 250, volume: 1 },
+            { tag: "repairSound", file: "Metal_Bar_Bell.wav", ms: 550, volume: 1 },
+            { tag: "trapSound", file: "Negative_Live_Lost.wav", ms: 740, volume: 1 },
+            { tag: "wrongCodeSound", file: "Game_Wrong_Action.wav", ms: 700, volume: 0.6 },
+            { tag: "buildBridgeSound", file: "Hammer_On_Wood_2_Single.wav", ms: 200, volume: 1 },
+            { tag: "destroyWallSound", file: "Hammer_On_Metal_-_Blacksmith_3.wav", ms: 150, volume: 1 },
+            { tag: "teleportSound", file: "Hybrid_Unlock.wav", ms: 1020, volume: 1 }
         ];
     }
 
     function test_playsToTheEnd(data) {
         var sound = player(data.tag);
+        compare(String(sound.source), "qrc:/media/" + data.file);
         fuzzyCompare(sound.volume, data.volume, 0.001);
         compare(sound.loop, false);
         compare(sound.loops, 1);
