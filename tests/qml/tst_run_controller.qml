@@ -64,6 +64,8 @@ Item {
         function init() {
             errorPopup.close();
             load("t-run");
+            Find.byName(app, "content").state = "course";
+            courseView.state = "board";
         }
 
         function load(json) {
@@ -111,6 +113,9 @@ Item {
                 { tag: "off the board in a loop", program: [{ repeat: 3, body: ["U"] }], message: "BŁĘDNY KOD", atOnce: true },
                 { tag: "stops on an empty field", program: ["R"], message: "NIEPEŁNY KOD", errorSound: true },
                 { tag: "onto a trap", program: ["D"], message: "WPADŁEŚ W PUŁAPKĘ" },
+                // t-every-kind: Start, a switch, a star, a machine, then the End.
+                { tag: "onto the end with tasks open", json: "t-every-kind", program: ["R", "R", "R", "R"],
+                  message: "NIEPEŁNY KOD", errorSound: true, at: 15 },
                 { tag: "onto the end", program: [{ repeat: 4, body: ["R"] }, "R", "R"], win: true }
             ];
         }
@@ -120,6 +125,8 @@ Item {
             levels.setProperty(0, "finished", false);
             sounds.wrong.stop();
             courseView.state = "";
+            if (data.json)
+                load(data.json);
             play(data.program);
             if (data.atOnce) {
                 verify(!controller.running);
@@ -141,10 +148,12 @@ Item {
             compare(errorPopup.message, data.message);
             if (data.errorSound)
                 compare(sounds.wrong.playbackState, 1);
+            if (data.at !== undefined)
+                compare(bot.index, data.at);
             // Closing the banner puts the board and the bot back.
             errorPopup.close();
             tryCompare(errorPopup, "visible", false);
-            compare(bot.index, 0);
+            compare(bot.index, gridRender.startIndex);
             verify(!bot.wrongCode && !bot.death);
         }
 
@@ -268,23 +277,32 @@ Item {
         }
 
         // A run that hands on forever leaves the window running; stop, refresh
-        // and a pause end or hold it at once.
+        // and a click on the stop button end it at once, and no cycle follows.
         function test_endlessChain_data() {
             return [
                 { tag: "stop", end: function () { codeLayout.stop(); } },
-                { tag: "refresh", end: function () { controller.restart(); } }
+                { tag: "refresh", end: function () { controller.restart(); } },
+                { tag: "a click on the stop button", end: function () { mouseClick(Find.byName(codeLayout, "playButton")); } }
             ];
         }
 
         function test_endlessChain(data) {
+            var cycles = 0;
+            var count = function () { ++cycles; };
+            loops.taskStarted.connect(count);
             play([{ until: "End", body: [null, { repeat: 0, body: ["R"] }] }]);
             verify(controller.running);
             wait(30);
             verify(controller.running);
+            // The chain went on while the events were handled.
+            verify(cycles > 0);
             data.end();
             verify(!controller.running);
             var root = loops.getLoopById(codeLayout.mainLoopId);
+            var stoppedAt = cycles;
             wait(30);
+            loops.taskStarted.disconnect(count);
+            compare(cycles, stoppedAt);
             compare(bot.innerIndex, 0);
             verify(!errorPopup.visible);
             if (root)
