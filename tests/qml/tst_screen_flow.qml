@@ -27,7 +27,7 @@ Item {
             ["controller", "content", "startView", "courseView", "lessonView", "instructionView",
              "endLevelView", "boardView", "endView", "levelsPopup", "closePopup", "errorPopup",
              "startLessonView", "startInstructionView", "startLevelsPopup", "introView",
-             "sectionsView", "gridRender", "bot", "loops", "tasks", "codeLayout"].forEach(function (name) {
+             "sectionsView", "gridRender", "bot", "loops", "tasks", "codeLayout", "tools"].forEach(function (name) {
                 ids[name] = Find.byName(app, name);
                 verify(ids[name], name);
             });
@@ -45,6 +45,7 @@ Item {
         }
 
         function init() {
+            ids.gridRender.scale = 1;
             [ids.levelsPopup, ids.closePopup, ids.errorPopup, ids.startLevelsPopup].forEach(function (p) {
                 p.close();
                 tryCompare(p, "visible", false);
@@ -481,12 +482,17 @@ Item {
             }
         }
 
-        // A run left paused behind a popup, on a board whose fifth field is
-        // the end: Start Empty Empty Empty End. Steps shrink to 20 ms.
-        function startRun(program) {
+        // The board screen of a level whose fifth field is the end:
+        // Start Empty Empty Empty End, with the lines F2 and F3.
+        function openRunBoard() {
             ids.sectionsModel.get(0).levels.setProperty(0, "json", "t-run");
             playLevel(0, 0);
             ids.sectionsModel.get(0).levels.setProperty(0, "json", "1");
+        }
+
+        // A run left paused behind a popup. Steps shrink to 20 ms.
+        function startRun(program) {
+            openRunBoard();
             ids.gridRender.scale = 0.02;
             program.forEach(function (move) {
                 var step = { R: ids.bot.moveRight, D: ids.bot.moveDown }[move](20);
@@ -537,6 +543,46 @@ Item {
                 verify(!ids.bot.gameWin);
             }
             ids.gridRender.scale = 1;
+        }
+
+        // During a run the F buttons still change the active line, and the
+        // refresh button ends the run at once: no message, the program gone,
+        // the main line active. Steps shrink to 100 ms.
+        function test_boardButtonsDuringARun() {
+            openRunBoard();
+            ids.gridRender.scale = 0.1;
+            // The rows F2 and F3 take their places with the next frame.
+            var f2 = button("codeLayout", "f2Button"), f3 = button("codeLayout", "f3Button");
+            tryVerify(function () { return f3.mapToItem(null, 0, 0).y > f2.mapToItem(null, 0, 0).y; });
+            click("tools", "rightArrow");
+            click("tools", "f2Tool");
+            click("codeLayout", "f2Button");
+            click("tools", "rightArrow");
+            click("tools", "rightArrow");
+            click("codeLayout", "f1Button");
+            click("tools", "rightArrow");
+            var lines = [ids.codeLayout.mainQueue, ids.codeLayout.func2Queue, ids.codeLayout.func3Queue];
+            compare(lines.map(function (line) { return line.codeModel.count; }), [4, 3, 1]);
+            click("codeLayout", "playButton");
+            verify(ids.controller.running);
+            click("codeLayout", "f3Button");
+            compare(ids.controller.activeQueue, lines[2]);
+            click("codeLayout", "f2Button");
+            compare(ids.controller.activeQueue, lines[1]);
+            verify(lines[1].active && !lines[0].active && !lines[2].active);
+            verify(ids.controller.running);
+            click("boardView", "boardRefreshBtn");
+            verify(!ids.controller.running && !ids.controller.paused);
+            compare(ids.bot.index, ids.gridRender.startIndex);
+            compare(ids.controller.activeQueue, lines[0]);
+            compare(lines.map(function (line) { return line.codeModel.count; }), [1, 1, 1]);
+            compare(ids.loops.loops.length, 3);
+            compare(ids.codeLayout.state, "func");
+            // The step under way never ends and nothing follows.
+            wait(300);
+            compare(ids.bot.innerIndex, ids.gridRender.startIndex);
+            verify(!ids.errorPopup.visible);
+            compare(shown(), "course/board");
         }
     }
 }
