@@ -1,6 +1,11 @@
-# Helpers for the whole-program scenarios: run the game in the X server the
-# scenario started, click at design coordinates, read screenshot pixels.
-# Sourced by tests/sh/test_*.sh; needs xdotool and ImageMagick.
+# Helpers for the whole-program scenarios: run the game in an X server of
+# the scenario's own, click at design coordinates, read screenshot pixels.
+# Sourced first by tests/sh/test_*.sh; needs xvfb, xdotool and ImageMagick.
+
+# The scenario runs again inside an X server of its own.
+if [ -z "${PLAY_INNER:-}" ]; then
+    PLAY_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
 
 play_dir=$(mktemp -d)
 play_pid=''

@@ -5,12 +5,8 @@
 # which is where an animation's clock runs ahead of the wall clock.
 #   test_intro_time.sh GAME_BINARY
 set -u
+. "$(dirname "$0")/play-helpers.sh"
 game=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${PLAY_INNER:-}" ]; then
-    PLAY_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$game"
-fi
-. "$here/play-helpers.sh"
 
 # Seconds since the window appeared.
 clock() { awk -v t="$(date +%s.%N)" -v s="$start" 'BEGIN { printf "%.3f", t - s }'; }

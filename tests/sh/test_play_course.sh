@@ -8,12 +8,8 @@
 # level's start. The program must print no QML warning on the way.
 #   test_play_course.sh GAME_BINARY
 set -u
+. "$(dirname "$0")/play-helpers.sh"
 game=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${PLAY_INNER:-}" ]; then
-    PLAY_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$game"
-fi
-. "$here/play-helpers.sh"
 
 light='#d1f4ff' dark='#00578f' gold='#e6c200' track='#2a638c'
 # Places, in design points (the window is 1024 x 768, so one to one).
