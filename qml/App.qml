@@ -186,8 +186,10 @@ Item {
 
         function resume() {
             paused = false;
-            if (running && cyclePassedOver)
+            if (running && cyclePassedOver) {
+                cyclePassedOver = false;
                 runMainLoop();
+            }
         }
 
         function restart() {
@@ -356,7 +358,9 @@ Item {
         id: loops
         objectName: "loops"
         tasksManager: tasks
-        onTaskStarted: runMainLoop()
+        // A plain connection, not a handler: a chain of records that hand on
+        // emits this a million times, and a handler costs more each time.
+        Component.onCompleted: taskStarted.connect(runMainLoop)
         onCurrentBlockIdChanged: {
             if (controller.running && controller.activeQueue)
                 controller.activeQueue.setCurrentIndexById(currentBlockId);
@@ -393,16 +397,13 @@ Item {
             controller.cyclePassedOver = true;
             return;
         }
-        if (controller.cyclePassedOver)
-            controller.cyclePassedOver = false;
         var main = loops.getLoopById(codeLayout.mainLoopId);
-        if (!main || main.isEnd())
-            controller.running = false;
-        if (controller.running) {
+        if (main && !main.isEnd()) {
             loops.loopsOnStack.length = 0;
             main.run();
             return;
         }
+        controller.running = false;
         if (bot.gameWin) {
             controller.finishLevel();
             winSound.play();
