@@ -96,4 +96,24 @@ Window {
     FullSectionsModel {
         id: sectionsModel
     }
+
+    // The sound players load their files once the first frame is on screen,
+    // one a frame, so that neither the first frame nor the intro's bar waits
+    // for them; the intro screen plays no sound.
+    Connections {
+        id: soundLoader
+
+        function onFrameSwapped() {
+            for (var i = 0; i < _main.data.length; ++i) {
+                var player = _main.data[i];
+                if (typeof player.load === "function" && !player.autoLoad) {
+                    player.load();
+                    return;
+                }
+            }
+            soundLoader.enabled = false;
+        }
+
+        target: _main
+    }
 }

@@ -28,6 +28,18 @@ TestCase {
         return found;
     }
 
+    // Each player has its file loaded soon after the window is drawn, before
+    // anything asks it to play, so that its first play starts as fast as any.
+    function test_filesLoadedOnceDrawn_data() {
+        return test_playsToTheEnd_data();
+    }
+
+    function test_filesLoadedOnceDrawn(data) {
+        var sound = player(data.tag);
+        tryCompare(sound, "status", Audio.Loaded, 5000);
+        compare(sound.playbackState, Audio.StoppedState);
+    }
+
     function test_playsToTheEnd_data() {
         // its file, length in ms (the files' formats and lengths are checked
         // in test_sounds.py), volume
