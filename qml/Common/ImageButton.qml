@@ -5,7 +5,7 @@ Item {
 
     property alias color: face.color
     property alias border: face.border
-    property alias source: picture.source
+    property url source
 
     signal clicked()
 
@@ -17,9 +17,10 @@ Item {
         border.width: 0
     }
 
-    Image {
+    ShownImage {
         id: picture
         anchors.centerIn: parent
+        file: _imageButton.source
         sourceSize.width: _imageButton.width
         sourceSize.height: _imageButton.height
     }

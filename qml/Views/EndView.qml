@@ -21,9 +21,9 @@ View {
             font.pixelSize: 50
         }
 
-        Image {
+        Common.ShownImage {
             anchors.horizontalCenter: parent.horizontalCenter
-            source: "../images/hero-game-end.svg"
+            file: "../images/hero-game-end.svg"
         }
 
         Column {

@@ -8,9 +8,9 @@ View {
 
     visible: false
 
-    Image {
+    Common.ShownImage {
         anchors.centerIn: parent
-        source: "../images/views/introduction.svg"
+        file: "../images/views/introduction.svg"
     }
 
     Common.NextButton {

@@ -1,15 +1,16 @@
 import QtQuick 2.12
+import "../Common" as Common
 
 Item {
     id: _view
 
-    property alias source: background.source
+    property alias source: background.file
 
     anchors.fill: parent
 
-    Image {
+    Common.ShownImage {
         id: background
         anchors.centerIn: parent
-        source: "../images/background-menu-boards.png"
+        file: "../images/background-menu-boards.png"
     }
 }

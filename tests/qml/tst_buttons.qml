@@ -52,6 +52,7 @@ Item {
     Component { id: menuButton; Common.MenuButton {} }
     Component { id: levelsButton; Common.LevelsButton {} }
     Component { id: scalableImage; Common.ScalableImage {} }
+    Component { id: shownImage; Common.ShownImage { file: "qrc:/qml/images/hero.svg" } }
 
     TestCase {
         name: "Buttons"
@@ -157,6 +158,31 @@ Item {
                 return false;
             });
             compare(texts, ["POZIOM", "14"]);
+        }
+
+        // Read when first shown, whether it is made hidden or inside a hidden
+        // item, and kept when hidden again; a button's picture is one.
+        function test_shownImage_data() {
+            return [
+                { tag: "hidden itself", hideHolder: false },
+                { tag: "in a hidden item", hideHolder: true }
+            ];
+        }
+
+        function test_shownImage(data) {
+            if (data.hideHolder)
+                holder.visible = false;
+            var image = createTemporaryObject(shownImage, holder, { visible: data.hideHolder });
+            compare(image.status, Image.Null);
+            if (data.hideHolder)
+                holder.visible = true;
+            else
+                image.visible = true;
+            compare(image.status, Image.Ready);
+            image.visible = false;
+            compare(String(image.source), "qrc:/qml/images/hero.svg");
+            var button = make(closeButton);
+            compare(String(Find.byType(button, "ShownImage").source), "qrc:/qml/images/icons/x-icon.svg");
         }
 
         function test_scalableImage() {
