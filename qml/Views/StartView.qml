@@ -88,6 +88,7 @@ View {
         State {
             name: "intro"
             PropertyChanges { target: introView; visible: true }
+            PropertyChanges { target: _startView; backgroundShown: false }
         },
         State {
             name: "introduction"

@@ -5,6 +5,8 @@ Item {
     id: _view
 
     property alias source: background.file
+    // Off where a screen in front covers the whole background.
+    property alias backgroundShown: background.visible
 
     anchors.fill: parent
 
