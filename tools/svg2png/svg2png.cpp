@@ -1,7 +1,7 @@
 // Renders SVG files to PNG with Qt's own SVG renderer, so that what we look at
 // is what the game shows.
 //
-//   svg2png [--font FILE.ttf] [--size WxH] IN.svg OUT.png
+//   svg2png [--font FILE.ttf] [--size WxH] [--opaque] IN.svg OUT.png
 //   svg2png [--font FILE.ttf] --sheet OUT.png SIZE IN.svg...   (a contact sheet)
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -44,6 +44,7 @@ int main(int argc, char **argv)
     QStringList args = app.arguments().mid(1);
     QSize size;
     QString sheet;
+    bool opaque = false;
     while (!args.isEmpty() && args.first().startsWith("--")) {
         const QString option = args.takeFirst();
         if (option == "--font" && !args.isEmpty())
@@ -52,6 +53,8 @@ int main(int argc, char **argv)
             size = parseSize(args.takeFirst());
         else if (option == "--sheet" && !args.isEmpty())
             sheet = args.takeFirst();
+        else if (option == "--opaque")
+            opaque = true;
         else {
             std::fprintf(stderr, "svg2png: unknown option %s\n", qPrintable(option));
             return 2;
@@ -76,9 +79,13 @@ int main(int argc, char **argv)
         return out.save(sheet) ? 0 : 1;
     }
     if (args.size() != 2) {
-        std::fprintf(stderr, "usage: svg2png [--font F] [--size WxH] IN.svg OUT.png\n");
+        std::fprintf(stderr, "usage: svg2png [--font F] [--size WxH] [--opaque] IN.svg OUT.png\n");
         return 2;
     }
-    const QImage image = render(args[0], size);
+    QImage image = render(args[0], size);
+    // A picture with no alpha channel is written without one, which is
+    // quicker to read.
+    if (opaque)
+        image = image.convertToFormat(QImage::Format_RGB32);
     return !image.isNull() && image.save(args[1]) ? 0 : 1;
 }
