@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "../js/FieldComponents.js" as FieldComponents
 import "../js/ModelCommon.js" as ModelCommon
 
 // One board cell: the component of its record's kind, re-created when a run
@@ -34,7 +35,11 @@ Item {
     // this loader: handing it an object of initial values made a refill of
     // the largest board a third slower.
     function loadField(model) {
-        loader.setSource(ModelCommon.componentName(model.name) + ".qml");
+        var component = FieldComponents.component(ModelCommon.componentName(model.name));
+        // Two names without a component of their own share one: re-create it all the same.
+        if (loader.sourceComponent === component)
+            loader.sourceComponent = null;
+        loader.sourceComponent = component;
     }
 
     z: loader.item ? loader.item.z : 0

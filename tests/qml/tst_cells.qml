@@ -154,6 +154,30 @@ Item {
             compare(picture(26), "action-overcome-bridge.svg");
         }
 
+        // The kinds' components outlive the board whose cells first used them.
+        function test_kindsAfterBoardGone() {
+            var other = createTemporaryObject(stageComponent, root);
+            other.load("t-odd-records");
+            other.destroy();
+            wait(0);
+            stage.load("t-odd-records");
+            var before = cell(18).item;
+            model.setProperty(18, "name", "Mud");
+            verify(cell(18).item !== before);
+            compare(kind(18), "Empty");
+        }
+
+        // Names without a component of their own show a plain cell, made anew
+        // when the name changes to another such name.
+        function test_unknownKinds() {
+            stage.load("t-odd-records");
+            compare([kind(16), kind(17), kind(18)], ["Empty", "Empty", "Empty"]);
+            var before = cell(18).item;
+            model.setProperty(18, "name", "Mud");
+            verify(cell(18).item !== before);
+            compare(kind(18), "Empty");
+        }
+
         // A broken wall shows for 500 ms, then the cell becomes its new kind.
         function test_breaking() {
             stage.load("t-wall-chain");
