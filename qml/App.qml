@@ -114,6 +114,8 @@ Item {
         }
 
         property var board: null
+        // The board model's records of board, made once per load: a refill appends them as they are.
+        property var boardRecords: []
         property var tools: []
         property bool continuousMove: false
 
@@ -137,6 +139,7 @@ Item {
                 breaksModel.clear();
                 conditionsModel.clear();
                 var fields = board.fields.map(ModelCommon.fieldCopy);
+                boardRecords = fields;
                 boardModel.append(fields);
                 for (var i = 0; i < fields.length; ++i) {
                     var field = fields[i];
@@ -165,7 +168,7 @@ Item {
             gridRender.model = null;
             if (board) {
                 boardModel.clear();
-                boardModel.append(board.fields.map(ModelCommon.fieldCopy));
+                boardModel.append(boardRecords);
             }
             gridRender.model = boardModel;
         }
