@@ -15,6 +15,9 @@ Item {
     property bool enabledFrame: true
     property bool hovered: _fieldLoader.hovered
     readonly property int innerRadius: radius - borderWidth
+    // Made at the cell's first highlight: most cells are never highlighted,
+    // and a layer waiting in every cell made a refill much slower.
+    property Counter highlight: null
 
     // Called with the record's new kind; the cell is reloaded when cb runs.
     function updateBeforeChange(name, cb) {
@@ -22,6 +25,10 @@ Item {
     }
 
     z: 2
+    onHoveredChanged: {
+        if (hovered && !highlight)
+            highlight = highlightComponent.createObject(_baseField);
+    }
 
     Background {
         id: background
@@ -34,13 +41,14 @@ Item {
         enabledFrame: _baseField.enabledFrame
     }
 
-    // Made only while shown: most cells are never highlighted.
-    Loader {
-        width: _baseField.width
-        height: _baseField.height
-        z: 1
-        active: _baseField.hovered
-        sourceComponent: Counter {
+    Component {
+        id: highlightComponent
+
+        Counter {
+            width: _baseField.width
+            height: _baseField.height
+            z: 1
+            visible: _baseField.hovered
             radius: Math.max(0, _baseField.innerRadius)
             borderWidth: _baseField.radius > 5 ? 2 : 1
             count: _fieldLoader.counter

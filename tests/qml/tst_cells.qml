@@ -208,14 +208,19 @@ Item {
             cell(22).hovered = true;
             var counter = Find.byType(cell(22).item, "Counter");
             verify(counter.visible);
-            compare(counter.z, 0);
-            compare(counter.parent.z, 1);
+            compare(counter.parent, cell(22).item);
+            compare(counter.z, 1);
             compare(String(counter.color), "#39b54a");
             compare(String(counter.border.color), "#009245");
             cell(23).hovered = true;
             // Bridge: square corners, a thin border.
             var bridge = Find.byType(cell(23).item, "Counter");
             compare([bridge.radius, bridge.border.width], [0, 1]);
+            // A reloaded cell keeps the highlight.
+            model.set(22, FieldsCreator.getBridgeField(32));
+            verify(Find.byType(cell(22).item, "Counter").visible);
+            cell(22).hovered = false;
+            verify(!Find.byType(cell(22).item, "Counter").visible);
         }
     }
 }
