@@ -37,10 +37,13 @@ Item {
             return String(cell(index).item).split("_")[0];
         }
 
+        // A cell that never had a picture has no Image at all.
         function picture(index) {
             var image = Find.byType(cell(index).item, "QQuickImage");
+            if (!image || !image.visible)
+                return "";
             var source = String(image.source);
-            return image.visible ? source.slice(source.lastIndexOf("/") + 1) : "";
+            return source.slice(source.lastIndexOf("/") + 1);
         }
 
         // The fill and the frame.
