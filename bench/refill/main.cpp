@@ -1,5 +1,6 @@
 // Times refills of the largest board against a floor of plain Rectangles,
 // in the game's own window (see bench/board-refill).
+#include "../frame.h"
 #include "filereader.h"
 
 #include <QElapsedTimer>
@@ -34,22 +35,40 @@ Timing measure(QObject *scene, QQuickWindow *window, const char *method, int run
 {
     Timing t;
     for (int i = 0; i < runs + 2; ++i) {
-        bool swapped = false;
-        auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
         QElapsedTimer clock;
         clock.start();
         QMetaObject::invokeMethod(scene, method);
         const double call = clock.nsecsElapsed() / 1e6;
-        window->update();
-        while (!swapped)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        waitForFrame(window);
         const double frame = clock.nsecsElapsed() / 1e6;
-        QObject::disconnect(connection);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (i >= 2) { // two warm-up runs fill the caches
             t.call.push_back(call);
             t.frame.push_back(frame);
         }
+    }
+    return t;
+}
+
+// Runs the `steps` of the scene one after the other, `runs` times, and times
+// each, then the deletion of the cells they let go, which Qt defers to the
+// event loop: it comes after the call and before the next frame.
+std::vector<std::vector<double>> measureSteps(QObject *scene, QQuickWindow *window,
+                                              const std::vector<const char *> &steps, int runs)
+{
+    std::vector<std::vector<double>> t(steps.size() + 1);
+    for (int i = 0; i < runs + 2; ++i) {
+        QElapsedTimer clock;
+        for (size_t k = 0; k <= steps.size(); ++k) {
+            clock.start();
+            if (k < steps.size())
+                QMetaObject::invokeMethod(scene, steps[k]);
+            else
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (i >= 2)
+                t[k].push_back(clock.nsecsElapsed() / 1e6);
+        }
+        waitForFrame(window);
     }
     return t;
 }
@@ -96,6 +115,11 @@ int main(int argc, char *argv[])
     row("floor: Repeater of plain Rectangles", floor);
     row("resetBoard()", reset);
     row("initBoard()", init);
+    printf("initBoard() / resetBoard(): %.2f\n", median(init.call) / median(reset.call));
+    const auto steps = measureSteps(scene, window, {"detach", "refillModel", "attach"}, runs);
+    printf("resetBoard() step by step: model = null %.2f, refill boardModel %.2f, model = boardModel %.2f;"
+           " then deleting the old cells %.2f\n",
+           median(steps[0]), median(steps[1]), median(steps[2]), median(steps[3]));
     delete scene;
     return 0;
 }

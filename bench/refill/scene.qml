@@ -9,6 +9,8 @@ Item {
     property var window: null
     property var controller: null
     property var floor: null
+    property var gridRender: null
+    property var boardModel: null
 
     function find(root, name) {
         var kids = root.data || [];
@@ -34,7 +36,8 @@ Item {
         sections.get(0).levels.setProperty(0, "json", json);
         find(app, "content").state = "course";
         find(app, "courseView").startLevel(0, 0);
-        var gridRender = find(app, "gridRender");
+        gridRender = find(app, "gridRender");
+        boardModel = gridRender.model;
         floor = floorComponent.createObject(window.contentItem, {
             columns: gridRender.columns, cellSize: gridRender.cellSize, count: controller.board.fields.length
         });
@@ -51,6 +54,20 @@ Item {
 
     function initBoard() {
         controller.initBoard();
+    }
+
+    // The steps of resetBoard(), one call each.
+    function detach() {
+        gridRender.model = null;
+    }
+
+    function refillModel() {
+        boardModel.clear();
+        boardModel.append(controller.boardRecords);
+    }
+
+    function attach() {
+        gridRender.model = boardModel;
     }
 
     function refillFloor() {
