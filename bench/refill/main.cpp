@@ -1,6 +1,6 @@
 // Times refills of the largest board against a floor of plain Rectangles,
 // in the game's own window (see bench/board-refill).
-#include "../frame.h"
+#include "../gamewindow.h"
 #include "filereader.h"
 
 #include <QElapsedTimer>
@@ -90,13 +90,9 @@ int main(int argc, char *argv[])
     }
     QVariant fields;
     QMetaObject::invokeMethod(scene, "setUp", Q_RETURN_ARG(QVariant, fields), Q_ARG(QVariant, board));
-    QVariant windowValue;
-    QMetaObject::invokeMethod(scene, "gameWindow", Q_RETURN_ARG(QVariant, windowValue));
-    auto *window = qobject_cast<QQuickWindow *>(windowValue.value<QObject *>());
-    if (!window) {
-        fprintf(stderr, "no game window\n");
+    QQuickWindow *window = gameWindow(scene);
+    if (!window)
         return 1;
-    }
     window->show();
     QElapsedTimer settle;
     settle.start();

@@ -1,7 +1,7 @@
 // The resident memory of the game over a long session: after the first
 // level, after passes over every level of the course, and over runs on the
 // largest level (see bench/memory).
-#include "../frame.h"
+#include "../gamewindow.h"
 #include "filereader.h"
 
 #include <QElapsedTimer>
@@ -102,13 +102,9 @@ int main(int argc, char *argv[])
         return 1;
     }
     QMetaObject::invokeMethod(scene, "setUp");
-    QVariant windowValue;
-    QMetaObject::invokeMethod(scene, "gameWindow", Q_RETURN_ARG(QVariant, windowValue));
-    auto *window = qobject_cast<QQuickWindow *>(windowValue.value<QObject *>());
-    if (!window) {
-        fprintf(stderr, "no game window\n");
+    QQuickWindow *window = gameWindow(scene);
+    if (!window)
         return 1;
-    }
     const auto start = [&](const QVariantList &level) {
         QVariant fields;
         QMetaObject::invokeMethod(scene, "startLevel", Q_RETURN_ARG(QVariant, fields),

@@ -1,0 +1,31 @@
+// Shared by the benchmarks that drive the game's window from a scene.
+#pragma once
+
+#include <QCoreApplication>
+#include <QQuickWindow>
+#include <QVariant>
+
+#include <cstdio>
+
+// The game's window, which the scene's gameWindow() returns; null, with a
+// message, when there is none.
+inline QQuickWindow *gameWindow(QObject *scene)
+{
+    QVariant window;
+    QMetaObject::invokeMethod(scene, "gameWindow", Q_RETURN_ARG(QVariant, window));
+    auto *quickWindow = qobject_cast<QQuickWindow *>(window.value<QObject *>());
+    if (!quickWindow)
+        fprintf(stderr, "no game window\n");
+    return quickWindow;
+}
+
+// Lets the event loop run until the window has put its next frame on screen.
+inline void waitForFrame(QQuickWindow *window)
+{
+    bool swapped = false;
+    auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, [&] { swapped = true; });
+    window->update();
+    while (!swapped)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QObject::disconnect(connection);
+}
