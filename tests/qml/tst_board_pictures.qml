@@ -40,7 +40,7 @@ TestCase {
     function images(root, out) {
         var kids = root.children;
         for (var i = 0; i < kids.length; ++i) {
-            if (String(kids[i]).indexOf("QQuickImage") === 0 && String(kids[i].source) !== "")
+            if (String(kids[i]).indexOf("Picture") === 0 && String(kids[i].source) !== "")
                 out.push(kids[i]);
             images(kids[i], out);
         }

@@ -39,22 +39,19 @@ Item {
 
         // A cell that never had a picture has no Image at all.
         function picture(index) {
-            var image = Find.byType(cell(index).item, "QQuickImage");
+            var image = Find.byType(cell(index).item, "Picture");
             if (!image || !image.visible)
                 return "";
             var source = String(image.source);
             return source.slice(source.lastIndexOf("/") + 1);
         }
 
-        // The fill and the frame.
-        function rectangles(index) {
+        // The fill, which draws the frame itself, and above a picture the
+        // frame drawn again, like the fill's own.
+        function frames(index) {
             var background = Find.byType(cell(index).item, "Background");
-            var out = [background];
-            for (var i = 0; i < background.children.length; ++i) {
-                if (String(background.children[i]).indexOf("QQuickRectangle") === 0)
-                    out.push(background.children[i]);
-            }
-            return out;
+            var image = Find.byType(background, "Picture");
+            return image && image.visible ? [background, image.children[0]] : [background];
         }
 
         // Cells of one kind on boards with these cell sizes.
@@ -75,10 +72,10 @@ Item {
             stage.gridRender.model = model;
             var field = cell(5).item;
             compare([field.radius, field.innerRadius, field.borderWidth], [data.radius, data.inner, data.frame]);
-            var layers = rectangles(5);
-            compare([layers[0].radius, layers[1].radius, layers[1].border.width], [data.inner, data.inner, data.frame]);
-            compare(String(layers[0].color), "#a6c7dd");
-            compare(String(layers[1].border.color), "#4072a5");
+            var fill = frames(5)[0];
+            compare([fill.radius, fill.border.width], [data.inner, data.frame]);
+            compare(String(fill.color), "#a6c7dd");
+            compare(String(fill.border.color), "#4072a5");
             cell(5).hovered = true;
             var counter = Find.byType(field, "Counter");
             compare([counter.radius, counter.border.width], [data.inner, data.highlight]);
@@ -108,9 +105,14 @@ Item {
             stage.load("t-every-kind");
             compare(kind(data.index), data.tag);
             compare(picture(data.index), data.picture);
-            var layers = rectangles(data.index);
+            var layers = frames(data.index);
+            compare(layers.length, data.picture ? 2 : 1);
             compare(String(layers[0].color), data.fill);
-            compare(layers[1].visible, data.frame);
+            for (var i = 0; i < layers.length; ++i) {
+                compare(layers[i].border.width > 0, data.frame);
+                compare([layers[i].radius, String(layers[i].border.color)],
+                        [layers[0].radius, String(layers[0].border.color)]);
+            }
             compare(cell(data.index).z, data.z);
         }
 

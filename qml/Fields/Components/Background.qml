@@ -1,8 +1,10 @@
 import QtQuick 2.12
+import "../../js/FieldComponents.js" as FieldComponents
 
-// Fill, picture and frame of a cell, bottom to top: the fill is the root, so
-// a cell costs one item less, and the picture is made only once there is
-// one to show, since most cells never have one.
+// Fill, picture and frame of a cell, bottom to top. While there is no
+// picture the fill draws the frame itself, so most cells are one item; a
+// picture, made only once there is one to show, brings the frame again
+// above it.
 Rectangle {
     id: _background
 
@@ -11,35 +13,12 @@ Rectangle {
     property int borderWidth: 0
     property color borderColor: "transparent"
     property bool enabledFrame: true
-    property Image picture: null
+    property Item picture: null
 
+    border.width: enabledFrame ? borderWidth : 0
+    border.color: borderColor
     onBackgroundSourceChanged: {
         if (!picture && backgroundSource != "")
-            picture = pictureComponent.createObject(_background);
-    }
-
-    Component {
-        id: pictureComponent
-
-        Image {
-            width: _background.width
-            height: _background.height
-            sourceSize.width: width
-            sourceSize.height: height
-            source: _background.backgroundSource
-            visible: source != ""
-        }
-    }
-
-    // Above the picture, which comes later.
-    Rectangle {
-        z: 1
-        width: _background.width
-        height: _background.height
-        visible: _background.enabledFrame
-        color: "transparent"
-        radius: _background.radius
-        border.width: _background.borderWidth
-        border.color: _background.borderColor
+            picture = FieldComponents.component("Components/Picture").createObject(_background);
     }
 }

@@ -6,6 +6,7 @@ Rectangle {
 
     property int count: -1
     property int borderWidth: 1
+    property string fontFamily: ""
 
     color: "#39B54A"
     radius: 0
@@ -24,7 +25,7 @@ Rectangle {
             anchors.centerIn: parent
             text: _counter.count
             color: "#009245"
-            font.family: luckiestGuy.name
+            font.family: _counter.fontFamily
             font.pixelSize: Math.max(1, _counter.height * 0.3)
         }
     }
