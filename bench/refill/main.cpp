@@ -111,7 +111,9 @@ int main(int argc, char *argv[])
     row("floor: Repeater of plain Rectangles", floor);
     row("resetBoard()", reset);
     row("initBoard()", init);
-    printf("initBoard() / resetBoard(): %.2f\n", median(init.call) / median(reset.call));
+    // A load refills the board twice: once itself, once in the restart it ends with.
+    printf("initBoard() / resetBoard(): %.2f; initBoard() beyond two refills: %.2f ms\n",
+           median(init.call) / median(reset.call), median(init.call) - 2 * median(reset.call));
     const auto steps = measureSteps(scene, window, {"detach", "refillModel", "attach"}, runs);
     printf("resetBoard() step by step: model = null %.2f, refill boardModel %.2f, model = boardModel %.2f;"
            " then deleting the old cells %.2f\n",
