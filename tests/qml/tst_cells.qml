@@ -217,6 +217,10 @@ Item {
             compare(counter.z, 1);
             compare(String(counter.color), "#39b54a");
             compare(String(counter.border.color), "#009245");
+            // The step count, in the application's font.
+            cell(22).counter = 3;
+            var number = Find.byType(counter, "QQuickText");
+            compare([number.visible, number.text, number.font.family], [true, "3", "Luckiest Guy"]);
             cell(23).hovered = true;
             // Bridge: square corners, a thin border.
             var bridge = Find.byType(cell(23).item, "Counter");
