@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "qrc:/bench/GameWindow.js" as GameWindow
 
 // The benchmark's scene: the game's own window showing the largest test
 // board, and beside it a floor to measure against: a Repeater of as many
@@ -12,31 +13,14 @@ Item {
     property var gridRender: null
     property var boardModel: null
 
-    function find(root, name) {
-        var kids = root.data || [];
-        for (var i = 0; i < kids.length; ++i) {
-            if (kids[i].objectName === name)
-                return kids[i];
-            var found = find(kids[i], name);
-            if (found)
-                return found;
-        }
-        return null;
-    }
-
     function setUp(json) {
-        window = Qt.createComponent("qrc:/main.qml").createObject(null);
-        var app = window.contentItem.children[0];
-        controller = find(app, "controller");
-        var sections = null;
-        for (var i = 0; i < window.data.length; ++i) {
-            if (String(window.data[i]).indexOf("FullSectionsModel") === 0)
-                sections = window.data[i];
-        }
-        sections.get(0).levels.setProperty(0, "json", json);
-        find(app, "content").state = "course";
-        find(app, "courseView").startLevel(0, 0);
-        gridRender = find(app, "gridRender");
+        window = GameWindow.open();
+        var app = GameWindow.app(window);
+        controller = GameWindow.find(app, "controller");
+        GameWindow.sections(window).get(0).levels.setProperty(0, "json", json);
+        GameWindow.find(app, "content").state = "course";
+        GameWindow.find(app, "courseView").startLevel(0, 0);
+        gridRender = GameWindow.find(app, "gridRender");
         boardModel = gridRender.model;
         floor = floorComponent.createObject(window.contentItem, {
             columns: gridRender.columns, cellSize: gridRender.cellSize, count: controller.board.fields.length
