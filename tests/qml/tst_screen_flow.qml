@@ -130,6 +130,22 @@ Item {
             compare(shown(), data.to);
         }
 
+        // From the introduction on, the start screen draws its own background
+        // under its screens: with the menu's own hidden, the window looks the same.
+        function test_startScreenBackground() {
+            ids.startView.state = "menu";
+            var menu = Find.byName(ids.startView, "menuView");
+            waitForRendering(app);
+            var drawn = grabImage(app);
+            menu.backgroundShown = false;
+            try {
+                waitForRendering(app);
+                verify(grabImage(app).equals(drawn), "the window differs without the menu's own background");
+            } finally {
+                menu.backgroundShown = true;
+            }
+        }
+
         // Whatever was played or paged before, the course starts at the first
         // lesson's first page.
         function test_startCourse() {
