@@ -16,6 +16,11 @@ Item {
     property int selectedStartIndex: ma.firstClickedItem ? ma.firstClickedItem.indexId : -1
     property int selectedEndIndex: ma.secondClickedItem ? ma.secondClickedItem.indexId : -1
     default property alias bot: botSlot.data
+    // What the cells show of the selection, taken as one value once its ends
+    // and mode have settled: a click sets two ends one after the other, and
+    // cells following each end would pass through a selection of the new
+    // first end and the old second one.
+    property var shownSelection: ({ start: -1, end: -1, isColumn: false })
 
     function moveObjectToIndex(object, index) {
         if (typeof index !== "number" || index < 0 || index >= repeater.count)
@@ -31,25 +36,47 @@ Item {
     }
 
     function resetSelection() {
+        changeEnds(clearEnds);
+    }
+
+    function clearEnds() {
         ma.firstClickedItem = null;
         ma.secondClickedItem = null;
     }
 
+    // Runs change, which sets the ends, then shows the cells the result.
+    function changeEnds(change) {
+        ma.settling = true;
+        try {
+            change();
+        } finally {
+            ma.settling = false;
+        }
+        showSelection();
+    }
+
+    function showSelection() {
+        var s = shownSelection;
+        if (s.start !== selectedStartIndex || s.end !== selectedEndIndex || s.isColumn !== ma.isColumn)
+            shownSelection = { start: selectedStartIndex, end: selectedEndIndex, isColumn: ma.isColumn };
+    }
+
     function isHovered(index) {
-        if (controller.running || !ma.firstClickedItem)
+        var s = shownSelection;
+        if (controller.running || s.start < 0)
             return false;
-        if (!ma.secondClickedItem)
-            return index === selectedStartIndex;
-        if (index < Math.min(selectedStartIndex, selectedEndIndex) || index > Math.max(selectedStartIndex, selectedEndIndex))
+        if (s.end < 0)
+            return index === s.start;
+        if (index < Math.min(s.start, s.end) || index > Math.max(s.start, s.end))
             return false;
-        return !ma.isColumn || ModelCommon.isInColumn(index, selectedStartIndex, columns);
+        return !s.isColumn || ModelCommon.isInColumn(index, s.start, columns);
     }
 
     function countAt(index) {
-        if (index !== selectedEndIndex)
+        var s = shownSelection;
+        if (index !== s.end)
             return -1;
-        return ma.isColumn ? ModelCommon.rowDelta(selectedStartIndex, selectedEndIndex, columns)
-                           : Math.abs(selectedEndIndex - selectedStartIndex);
+        return s.isColumn ? ModelCommon.rowDelta(s.start, s.end, columns) : Math.abs(s.end - s.start);
     }
 
     // Where two cells overlap the point belongs to the one with the higher index.
@@ -63,10 +90,13 @@ Item {
     }
 
     function click(cell) {
-        if (!cell)
-            return;
+        if (cell)
+            changeEnds(function () { changeSelection(cell); });
+    }
+
+    function changeSelection(cell) {
         if (model.get(cell.indexId).name === "Invisible") {
-            resetSelection();
+            clearEnds();
         } else if (ma.firstClickedItem && ma.secondClickedItem) {
             ma.firstClickedItem = cell;
             ma.secondClickedItem = null;
@@ -83,6 +113,16 @@ Item {
         } else {
             ma.firstClickedItem = cell;
         }
+    }
+
+    // The ends also change by themselves: they become null with their cells.
+    onSelectedStartIndexChanged: {
+        if (!ma.settling)
+            showSelection();
+    }
+    onSelectedEndIndexChanged: {
+        if (!ma.settling)
+            showSelection();
     }
 
     Item {
@@ -133,6 +173,8 @@ Item {
             property Item firstClickedItem: null
             property Item secondClickedItem: null
             property bool isColumn: false
+            // Inside a change of both ends: the cells are shown the result.
+            property bool settling: false
 
             x: grid.x
             y: grid.y

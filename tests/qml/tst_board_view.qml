@@ -154,6 +154,46 @@ Item {
             compare(counters(), data.counters);
         }
 
+        // A click that starts a new selection changes the highlight and the
+        // count of those cells only whose state changes, each once: no cell
+        // passes through a selection made of the new first end and the old
+        // second one.
+        function test_newSelectionChangesOnlyItsCells_data() {
+            function off(list) { return list.map(function (i) { return [i, false]; }); }
+            return [
+                { tag: "a range, then a cell below it", ends: [21, 28], click: 32,
+                  hovered: off([21, 22, 23, 24, 25, 26, 27, 28]).concat([[32, true]]) },
+                { tag: "a column, then a cell beside it", ends: [12, 32], click: 38,
+                  hovered: off([12, 22, 32]).concat([[38, true]]) },
+                { tag: "a range, then a cell further along its row", ends: [21, 25], click: 27,
+                  hovered: off([21, 22, 23, 24, 25]).concat([[27, true]]) },
+                { tag: "a column, then a cell in its first end's row", ends: [12, 32], click: 18,
+                  hovered: off([12, 22, 32]).concat([[18, true]]) },
+                { tag: "a range, then its second end", ends: [21, 28], click: 28,
+                  hovered: off([21, 22, 23, 24, 25, 26, 27]) },
+                { tag: "a column, then its second end", ends: [12, 32], click: 32, hovered: off([12, 22]) }
+            ];
+        }
+
+        function test_newSelectionChangesOnlyItsCells(data) {
+            load("t-every-kind");
+            click(data.ends[0]);
+            click(data.ends[1]);
+            var hoveredChanges = [];
+            var counterChanges = [];
+            var watch = function (i) {
+                var c = cell(i);
+                c.hoveredChanged.connect(function () { hoveredChanges.push([i, c.hovered]); });
+                c.counterChanged.connect(function () { counterChanges.push([i, c.counter]); });
+            };
+            for (var i = 0; i < stage.boardModel.count; ++i)
+                watch(i);
+            click(data.click);
+            var byIndex = function (a, b) { return a[0] - b[0]; };
+            compare(hoveredChanges.sort(byIndex), data.hovered.sort(byIndex));
+            compare(counterChanges, [[data.ends[1], -1]]);
+        }
+
         function test_gapInARow() {
             load("t-15x15");
             // Row 3: a playing field at 46, Invisible at 47, a Trap at 48.
