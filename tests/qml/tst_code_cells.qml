@@ -136,14 +136,14 @@ Item {
             compare(String(part(4, "endPicture").source), "qrc:/qml/images/icons/condition-question-mark.svg");
             var untilId = line().codeModel.get(1).id, conditionId = line().codeModel.get(2).id;
             part(1, "breaksPopup").setBreakField("End", "image-end.svg");
-            part(2, "breaksPopup").setBreakField("Grass", "field-grass.svg");
+            part(2, "breaksPopup").setBreakField("Grass", "image-go-to.svg");
             compare(line().codeModel.get(1).breakField, "End");
             compare(String(part(1, "fieldPicture").source), "qrc:/qml/images/image-end.svg");
             verify(!part(1, "checkBox").visible);
             compare(fx.loops.getLoopById(untilId).type, "until");
             compare(fx.loops.getLoopById(conditionId).type, "condition");
-            part(1, "breaksPopup").setBreakField("Grass", "field-grass.svg");
-            compare(String(part(1, "fieldPicture").source), "qrc:/qml/images/field-grass.svg");
+            part(1, "breaksPopup").setBreakField("Grass", "image-go-to.svg");
+            compare(String(part(1, "fieldPicture").source), "qrc:/qml/images/image-go-to.svg");
             // A count from the keypad makes the record a repeat loop of that count.
             var repeatId = line().codeModel.get(0).id;
             part(0, "repeatsPopup").setRepeats(7);
@@ -317,6 +317,23 @@ Item {
             tryVerify(function () { return !view.flicking && view.contentY < down; });
         }
 
+        // A refresh right after a line was laid out anew and drawn, while its
+        // view still makes the cells beyond the shown ones in the idle time:
+        // they go with the old cells, with no warning, and the line shows its
+        // add slot alone.
+        function test_resetWhileCellsAreMade() {
+            for (var i = 0; i < 30; ++i)
+                arrow();
+            layout.state = "func";
+            waitForItemPolished(line().codeView);
+            layout.reset();
+            layout.state = "main";
+            compare(line().codeModel.get(0).type, "loopAdd");
+            cell(0);
+            wait(50);
+            compare(line().codeView.count, 1);
+        }
+
         function test_buttonsBesideAnEmptyLine() {
             var q = layout.mainQueue;
             var f1 = Find.byName(layout, "f1Button"), play = Find.byName(layout, "playButton");
@@ -364,8 +381,12 @@ Item {
         }
 
         function addKinds(n) {
-            var kinds = [["CHANGE", "TurnOnBlob", "action-turn-on-blob.svg"], ["COLLECT", "CollectStar", "action-collect-star.svg"],
-                         ["CHANGE", "Repair", "action-repair.svg"], ["OVERCOME", "Destroy", ""], ["OVERCOME", "Bridge", "action-bridge.svg"]];
+            // The kinds' icons as the level files give them.
+            var kinds = [["CHANGE", "TurnOnBlob", "action-change-turn-on-switch.svg"],
+                         ["COLLECT", "CollectStar", "action-collect-star.svg"],
+                         ["CHANGE", "Repair", "action-change-repair-screwdriver.svg"],
+                         ["OVERCOME", "Destroy", "action-overcome-wall.svg"],
+                         ["OVERCOME", "Bridge", "action-build-bridge.svg"]];
             for (var i = 0; i < n; ++i)
                 fx.actionsModel.append({ actionType: kinds[i][0], name: kinds[i][1], icon: kinds[i][2], image: "" });
         }
@@ -417,9 +438,9 @@ Item {
             }
             if (data.kinds >= 1 && data.kinds <= 4 && data.tools.indexOf("actions") >= 0) {
                 var first = Find.byName(fx.toolsBar, "action0");
-                compare(String(first.source), "qrc:/qml/images/action-turn-on-blob.svg");
+                compare(String(first.source), "qrc:/qml/images/action-change-turn-on-switch.svg");
                 if (data.kinds === 4)
-                    compare(String(Find.byName(fx.toolsBar, "action3").source), "");
+                    compare(String(Find.byName(fx.toolsBar, "action3").source), "qrc:/qml/images/action-overcome-wall.svg");
             }
         }
 
@@ -450,7 +471,7 @@ Item {
             click(bridge);
             tryCompare(popup, "visible", false);
             var e = line().codeModel.get(0);
-            compare(e.icon, "qrc:/qml/images/action-bridge.svg");
+            compare(e.icon, "qrc:/qml/images/action-build-bridge.svg");
             compare(fx.tasks.getTaskById(fx.loops.getLoopById(e.id).queue[0].id).exec.kind, "overcome Bridge");
         }
 
