@@ -83,7 +83,7 @@ Item {
                     loops.addLoopToLoopById(parentId, loops.createBlock());
                 } else if (typeof item === "string") {
                     var step = { R: bot.moveRight, L: bot.moveLeft, U: bot.moveUp, D: bot.moveDown }[item](stepTime);
-                    loops.addLoopToLoopById(parentId, loops.createBlock(item, [tasks.addTask(step)]));
+                    loops.addLoopToLoopById(parentId, loops.createBlock(arrowIcon(item), [tasks.addTask(step)]));
                 } else if (item.repeat !== undefined) {
                     var r = loops.createRepeatLoop(item.repeat);
                     loops.addLoopToLoopById(parentId, r);
@@ -94,6 +94,12 @@ Item {
                     build(u, item.body);
                 }
             });
+        }
+
+        // The picture the tool bar gives a step's block, as the game hands it on.
+        function arrowIcon(step) {
+            var name = { R: "right", L: "left", U: "up", D: "down" }[step];
+            return "qrc:/qml/images/icons/arrow-" + name + ".svg";
         }
 
         function play(items) {
@@ -174,12 +180,13 @@ Item {
         // The active line's current cell follows the block, or the call, under way.
         function test_currentCellFollowsTheRun() {
             var line = controller.activeQueue;
-            var f2Block = loops.createBlock("R", [tasks.addTask(bot.moveRight(stepTime))]);
+            var f2Block = loops.createBlock(arrowIcon("R"), [tasks.addTask(bot.moveRight(stepTime))]);
             loops.addLoopToLoopById(codeLayout.func2LoopId, f2Block);
-            var first = loops.createBlock("R", [tasks.addTask(bot.moveRight(stepTime))]);
+            var first = loops.createBlock(arrowIcon("R"), [tasks.addTask(bot.moveRight(stepTime))]);
             loops.addLoopToLoopById(codeLayout.mainLoopId, first);
             line.addBlock(first);
-            var call = loops.createContainer("f2");
+            // A call takes the picture of its function's root record.
+            var call = loops.createContainer(loops.getLoopById(codeLayout.func2LoopId).icon);
             loops.addLoopToLoopById(call, codeLayout.func2LoopId);
             loops.addLoopToLoopById(codeLayout.mainLoopId, call);
             line.addFunc(call);
