@@ -78,13 +78,14 @@ Item {
 
         function test_closes_data() {
             return [
-                { tag: "Escape", how: "escape" },
-                { tag: "press outside", how: "outside" },
-                { tag: "Escape, no close button", how: "escape" }
+                { tag: "Escape", how: "escape", closeButton: true },
+                { tag: "press outside", how: "outside", closeButton: true },
+                { tag: "Escape, no close button", how: "escape", closeButton: false }
             ];
         }
 
         function test_closes(data) {
+            popup.closeBtnVisible = data.closeButton;
             openPopup();
             if (data.how === "escape")
                 keyClick(Qt.Key_Escape);

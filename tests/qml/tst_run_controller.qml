@@ -177,26 +177,45 @@ Item {
             tryCompare(errorPopup, "opened", true);
         }
 
-        // The active line's current cell follows the block, or the call, under way.
-        function test_currentCellFollowsTheRun() {
+        // The active line's current cell follows the block, or the call, under
+        // way, also after a chain of records that hand on without a step: a
+        // long chain shows its marks once it reaches the step.
+        function test_currentCellFollowsTheRun_data() {
+            return [
+                { tag: "a block, then a call of F2", call: true },
+                { tag: "a block, 100 empty blocks, a block", chain: 100 },
+                { tag: "a block, 5,000 empty blocks, a block", chain: 5000 }
+            ];
+        }
+
+        function test_currentCellFollowsTheRun(data) {
             var line = controller.activeQueue;
-            var f2Block = loops.createBlock(arrowIcon("R"), [tasks.addTask(bot.moveRight(stepTime))]);
-            loops.addLoopToLoopById(codeLayout.func2LoopId, f2Block);
             var first = loops.createBlock(arrowIcon("R"), [tasks.addTask(bot.moveRight(stepTime))]);
             loops.addLoopToLoopById(codeLayout.mainLoopId, first);
             line.addBlock(first);
-            // A call takes the picture of its function's root record.
-            var call = loops.createContainer(loops.getLoopById(codeLayout.func2LoopId).icon);
-            loops.addLoopToLoopById(call, codeLayout.func2LoopId);
-            loops.addLoopToLoopById(codeLayout.mainLoopId, call);
-            line.addFunc(call);
+            if (data.call) {
+                var f2Block = loops.createBlock(arrowIcon("R"), [tasks.addTask(bot.moveRight(stepTime))]);
+                loops.addLoopToLoopById(codeLayout.func2LoopId, f2Block);
+                // A call takes the picture of its function's root record.
+                var call = loops.createContainer(loops.getLoopById(codeLayout.func2LoopId).icon);
+                loops.addLoopToLoopById(call, codeLayout.func2LoopId);
+                loops.addLoopToLoopById(codeLayout.mainLoopId, call);
+                line.addFunc(call);
+            } else {
+                for (var i = 0; i < data.chain; ++i)
+                    loops.addLoopToLoopById(codeLayout.mainLoopId, loops.createBlock());
+                var last = loops.createBlock(arrowIcon("R"), [tasks.addTask(bot.moveRight(stepTime))]);
+                loops.addLoopToLoopById(codeLayout.mainLoopId, last);
+                line.addBlock(last);
+            }
+            // The cell shown as running when each step ends.
             var cells = [];
             var record = function () { cells.push(line.codeView.currentIndex); };
-            bot.innerIndexChanged.connect(record);
+            bot.indexChanged.connect(record);
             codeLayout.run();
-            tryCompare(controller, "running", false);
-            bot.innerIndexChanged.disconnect(record);
-            compare(cells.slice(-2), [0, 1]);
+            tryCompare(controller, "running", false, 5000);
+            bot.indexChanged.disconnect(record);
+            compare(cells, [0, 1]);
             // Once the run is over the line selects its trailing add slot.
             compare(line.codeView.currentIndex, 2);
         }
