@@ -56,11 +56,16 @@ done
 echo "bar ${early} at ${early_at} s, ${later} at ${later_at} s; intro last seen at ${gone_at} s," \
      "introduction first at ${shown_at} s"
 rate=$(awk -v a="$early" -v b="$later" -v s="$early_at" -v t="$later_at" 'BEGIN { printf "%.3f", (b - a) / (t - s) }')
-# A fifth of the bar a second, and the introduction five seconds after the
-# bar started (the window appears a little before the first frame).
-awk -v r="$rate" 'BEGIN { exit !(r >= 0.15 && r <= 0.25) }' \
+# When the bar was empty, from the early capture at a fifth of the bar a second;
+# the intro's length, from then to the change of screen (between the two
+# captures around it). Both within 5 %: an intro 10 % off fails, and a loaded
+# machine, which draws a little late, still passes.
+began=$(awk -v f="$early" -v t="$early_at" 'BEGIN { printf "%.3f", t - f / 0.2 }')
+length=$(awk -v a="$gone_at" -v b="$shown_at" -v s="$began" 'BEGIN { printf "%.3f", (a + b) / 2 - s }')
+echo "the bar fills ${rate} of its length a second; it began at ${began} s and the intro lasted ${length} s"
+awk -v r="$rate" 'BEGIN { exit !(r >= 0.19 && r <= 0.21) }' \
     || play_fail "the bar fills ${rate} of its length a second, not a fifth"
-awk -v t="$shown_at" 'BEGIN { exit !(t >= 4.8 && t <= 7) }' \
-    || play_fail "the introduction came ${shown_at} s after the window, not after 5 s"
+awk -v l="$length" 'BEGIN { exit !(l >= 4.75 && l <= 5.25) }' \
+    || play_fail "the intro lasted ${length} s, not 5 s"
 play_check_log
-play_pass "the intro lasted about ${shown_at} s"
+play_pass "the intro lasted ${length} s"
