@@ -4,22 +4,27 @@ import QtMultimedia 5.8
 import "fixtures/Find.js" as Find
 
 // The root window's players, with no sound card: each plays its file to the
-// end; stop() then play() starts again; a looping player repeats until stopped.
+// end; stop() then play() starts again; a looping player repeats until
+// stopped. Each test opens a window of its own: whether a player's file has
+// loaded yet depends on when the window was made and what was played in it.
 TestCase {
     name: "Sounds"
     when: windowShown
 
     property var window: null
 
-    function initTestCase() {
+    function open() {
         var component = Qt.createComponent("qrc:/main.qml");
         compare(component.status, Component.Ready, component.errorString());
         window = component.createObject(null);
         verify(window);
+        return window;
     }
 
-    function cleanupTestCase() {
-        window.destroy();
+    function cleanup() {
+        if (window)
+            window.destroy();
+        window = null;
     }
 
     function player(name) {
@@ -35,7 +40,9 @@ TestCase {
     }
 
     function test_filesLoadedOnceDrawn(data) {
+        open();
         var sound = player(data.tag);
+        compare(sound.status, Audio.NoMedia);
         tryCompare(sound, "status", Audio.Loaded, 5000);
         compare(sound.playbackState, Audio.StoppedState);
     }
@@ -59,6 +66,7 @@ TestCase {
     }
 
     function test_playsToTheEnd(data) {
+        open();
         var sound = player(data.tag);
         compare(String(sound.source), "qrc:/media/" + data.file);
         fuzzyCompare(sound.volume, data.volume, 0.001);
@@ -67,10 +75,51 @@ TestCase {
         sound.play();
         tryCompare(sound, "playbackState", Audio.PlayingState, 5000);
         tryCompare(sound, "playbackState", Audio.StoppedState, data.ms + 5000);
+        compare(sound.status, Audio.EndOfMedia);
         compare(sound.error, Audio.NoError);
     }
 
+    // A sound asked for before its file has loaded, the window not yet
+    // drawn: it plays to its end, however late it starts, and the loader,
+    // which reaches it while it plays, leaves it alone.
+    function test_playBeforeItsFileLoaded_data() {
+        return [
+            { tag: "the one the loader reaches last", name: "teleportSound", file: "Hybrid_Unlock.wav", ms: 1020 },
+            { tag: "the one the loader reaches first", name: "winSound", file: "Game_Win_Horns.wav", ms: 3000 },
+            { tag: "a short one", name: "btnClickSound", file: "button-click.wav", ms: 30 }
+        ];
+    }
+
+    function test_playBeforeItsFileLoaded(data) {
+        open();
+        var sound = player(data.name);
+        compare(sound.status, Audio.NoMedia);
+        var states = [];
+        var sources = [];
+        var stateWhenReached = -1;
+        var recordState = function () { states.push(sound.playbackState); };
+        var recordSource = function () { sources.push(String(sound.source)); };
+        var recordReached = function () { stateWhenReached = sound.playbackState; };
+        sound.playbackStateChanged.connect(recordState);
+        sound.sourceChanged.connect(recordSource);
+        sound.autoLoadChanged.connect(recordReached);
+        var askedAt = Date.now();
+        sound.play();
+        tryVerify(function () { return states.indexOf(Audio.StoppedState) !== -1; }, data.ms + 5000);
+        var playedFor = Date.now() - askedAt;
+        tryVerify(function () { return sound.autoLoad; }, 5000, "the loader reached the player");
+        compare(states, [Audio.PlayingState, Audio.StoppedState]);
+        compare(stateWhenReached, Audio.PlayingState);
+        // Set again by its own play at most, never emptied.
+        verify(sources.length <= 1, "sources " + sources);
+        sources.forEach(function (source) { compare(source, "qrc:/media/" + data.file); });
+        compare(sound.status, Audio.EndOfMedia);
+        compare(sound.error, Audio.NoError);
+        verify(playedFor >= data.ms, "played for " + playedFor + " ms");
+    }
+
     function test_stopThenPlayRestarts() {
+        open();
         var sound = player("winSound");
         sound.play();
         tryCompare(sound, "playbackState", Audio.PlayingState, 5000);
@@ -84,6 +133,7 @@ TestCase {
     }
 
     function test_loopRepeatsUntilStopped() {
+        open();
         var sound = player("destroyWallSound");
         sound.loop = true;
         compare(sound.loops, Audio.Infinite);
