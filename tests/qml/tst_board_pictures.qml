@@ -3,7 +3,7 @@ import QtTest 1.12
 import "fixtures/Find.js" as Find
 
 // Shows boards on the board screen of the real window: every picture a
-// cell draws must load. Each board is also saved as /tmp/board-*.png for a
+// cell draws, and the screen's own, must be there for its first frame. Each board is also saved as /tmp/board-*.png for a
 // look by eye.
 TestCase {
     id: testCase
@@ -37,14 +37,24 @@ TestCase {
         verify(gridRender.visible);
     }
 
-    function images(root, out) {
+    // The pictures a screen shows: every visible image item with a source.
+    function pictures(root, out) {
         var kids = root.children;
         for (var i = 0; i < kids.length; ++i) {
-            if (String(kids[i]).indexOf("Picture") === 0 && String(kids[i].source) !== "")
-                out.push(kids[i]);
-            images(kids[i], out);
+            var kid = kids[i];
+            if (!kid.visible)
+                continue;
+            if (kid.sourceSize !== undefined && kid.status !== undefined && String(kid.source) !== "")
+                out.push(kid);
+            pictures(kid, out);
         }
         return out;
+    }
+
+    function cellPictures() {
+        return pictures(gridRender, []).filter(function (picture) {
+            return String(picture).indexOf("Picture") === 0;
+        });
     }
 
     function save(tag) {
@@ -65,13 +75,15 @@ TestCase {
         ];
     }
 
+    // Every picture of the board screen, the cells' among them, is ready as
+    // soon as the screen is shown, that is for its first frame.
     function test_board(data) {
         show(data.json);
         compare(gridRender.cellSize, data.cellSize);
-        var shown = images(gridRender, []);
-        verify(shown.length > 0);
+        verify(cellPictures().length > 0);
+        var shown = pictures(Find.byName(app, "boardView"), []);
         for (var i = 0; i < shown.length; ++i)
-            tryCompare(shown[i], "status", Image.Ready, 5000, String(shown[i].source));
+            compare(shown[i].status, Image.Ready, String(shown[i].source));
         waitForRendering(app);
         save(data.tag);
     }
