@@ -97,21 +97,40 @@ Window {
         id: sectionsModel
     }
 
-    // The sound players load their files once the first frame is on screen,
-    // one a frame, so that neither the first frame nor the intro's bar waits
-    // for them; the intro screen plays no sound.
+    // In the idle time once the first frame is on screen, one step a frame,
+    // so that neither the first frame nor the intro's bar waits for them: the
+    // sound players load their files (the intro screen plays no sound), then
+    // the application root reads what its screens show.
     Connections {
-        id: soundLoader
+        id: idleLoader
+
+        property var steps: null
+
+        function loadStep(player) {
+            return function () { player.load(); };
+        }
+
+        function idleSteps() {
+            var steps = [];
+            for (var i = 0; i < _main.data.length; ++i) {
+                if (typeof _main.data[i].load === "function")
+                    steps.push(loadStep(_main.data[i]));
+            }
+            return steps.concat(app.idleSteps());
+        }
 
         function onFrameSwapped() {
-            for (var i = 0; i < _main.data.length; ++i) {
-                var player = _main.data[i];
-                if (typeof player.load === "function" && !player.autoLoad) {
-                    player.load();
-                    return;
-                }
-            }
-            soundLoader.enabled = false;
+            // A frame the window drew as it was being destroyed can arrive
+            // after its ids are gone.
+            if (!app)
+                return;
+            if (!idleLoader.steps)
+                idleLoader.steps = idleSteps();
+            var step = idleLoader.steps.shift();
+            if (step)
+                step();
+            else
+                idleLoader.enabled = false;
         }
 
         target: _main

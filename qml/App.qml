@@ -12,6 +12,29 @@ Item {
     // The window's height over the design height, to the nearest 1/1024.
     property real appScale: Math.round(height / 768 * 1024) / 1024
 
+    // What the window does in the idle time after its first frame, one step a
+    // frame (see the root window): the display font's glyphs drawn once, then
+    // every picture the screens read when first shown read now, so that the
+    // first showing of a screen costs what a later one does.
+    function idleSteps() {
+        var steps = [function () { glyphs.visible = true; }, function () { glyphs.visible = false; }];
+        unreadPictures(_app, []).forEach(function (picture) {
+            steps.push(function () { picture.shown = true; });
+        });
+        return steps;
+    }
+
+    // The pictures below object that wait for their first showing to be read,
+    // the closed popups' among them.
+    function unreadPictures(object, found) {
+        if (object.shown === false && object.file !== undefined && String(object.file) !== "")
+            found.push(object);
+        var kids = object.data || (object.contentItem ? [object.contentItem] : []);
+        for (var i = 0; i < kids.length; ++i)
+            unreadPictures(kids[i], found);
+        return found;
+    }
+
     MouseArea {
         anchors.fill: parent
         onClicked: controller.resetSelection()
@@ -20,6 +43,19 @@ Item {
     FontLoader {
         id: luckiestGuy
         source: "fonts/Luckiest_Guy/LuckiestGuy-Regular.ttf"
+    }
+
+    // Every glyph of the screens' texts, drawn once left of the window (see
+    // idleSteps): the first text of a screen would otherwise wait while the
+    // font's glyph cache grows, and its first growth costs the most.
+    Text {
+        id: glyphs
+        objectName: "glyphs"
+        x: -width - 10
+        visible: false
+        font.family: luckiestGuy.name
+        font.pixelSize: 30
+        text: "ABCDEFGHIJKLMNOPQRSTUVWXYZĄĆĘŁŃÓŚŹŻ0123456789 !?.,:-"
     }
 
     ListModel {

@@ -84,6 +84,32 @@ TestCase {
         resize(1024, 768);
     }
 
+    // What the screens show is read in the idle time after the first frame,
+    // a step a frame: before it, of the pictures read when first shown only
+    // the intro's background is; soon after, every screen's is (the closed popups'
+    // too), and the line of the display font's glyphs has been drawn once.
+    function test_idleReading() {
+        var fresh = Qt.createComponent("qrc:/main.qml").createObject(null);
+        var freshApp = fresh.contentItem.children[0];
+        var pictures = Find.all(freshApp, function (item) {
+            return item.shown !== undefined && item.file !== undefined && String(item.file) !== "";
+        });
+        var unread = function () { return pictures.filter(function (p) { return !p.shown; }); };
+        var glyphs = Find.byName(freshApp, "glyphs");
+        var drawn = [];
+        glyphs.visibleChanged.connect(function () { drawn.push(glyphs.visible); });
+        try {
+            verify(pictures.length > 30, pictures.length + " pictures");
+            compare(pictures.length - unread().length, 1);
+            compare(Find.byName(freshApp, "introView").visible, true);
+            tryVerify(function () { return unread().length === 0; }, 10000);
+            pictures.forEach(function (p) { compare(p.status, Image.Ready, String(p.source)); });
+            compare(drawn, [true, false]);
+        } finally {
+            fresh.destroy();
+        }
+    }
+
     function test_bandClickReachesTheBackground() {
         resize(1920, 1080);
         var background = app.children[0];
