@@ -2,10 +2,23 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QVariant>
 
 #include <cstdio>
+
+// The benchmark's scene, made from `url` in the bundle; null, with the
+// reason, when it cannot be made.
+inline QObject *createScene(QQmlEngine *engine, const char *url)
+{
+    QQmlComponent component(engine, QUrl(QString::fromLatin1(url)));
+    QObject *scene = component.create();
+    if (!scene)
+        fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    return scene;
+}
 
 // The game's window, which the scene's gameWindow() returns; null, with a
 // message, when there is none.

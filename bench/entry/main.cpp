@@ -8,7 +8,6 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QtQml>
@@ -47,12 +46,9 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     qmlRegisterType<FileReader>("FileReader", 1, 0, "FileReader");
     QQmlEngine engine;
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/bench/entry/scene.qml")));
-    QObject *scene = component.create();
-    if (!scene) {
-        fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    QObject *scene = createScene(&engine, "qrc:/bench/entry/scene.qml");
+    if (!scene)
         return 1;
-    }
     QMetaObject::invokeMethod(scene, "setUp");
     QQuickWindow *window = gameWindow(scene);
     if (!window)

@@ -5,7 +5,6 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QtQml>
@@ -82,12 +81,9 @@ int main(int argc, char *argv[])
     const QString board = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("t-largest");
     qmlRegisterType<FileReader>("FileReader", 1, 0, "FileReader");
     QQmlEngine engine;
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/bench/refill/scene.qml")));
-    QObject *scene = component.create();
-    if (!scene) {
-        fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    QObject *scene = createScene(&engine, "qrc:/bench/refill/scene.qml");
+    if (!scene)
         return 1;
-    }
     QVariant fields;
     QMetaObject::invokeMethod(scene, "setUp", Q_RETURN_ARG(QVariant, fields), Q_ARG(QVariant, board));
     QQuickWindow *window = gameWindow(scene);

@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
@@ -95,12 +94,9 @@ int main(int argc, char *argv[])
     qmlRegisterType<FileReader>("FileReader", 1, 0, "FileReader");
     QQmlEngine qmlEngine;
     engine = &qmlEngine;
-    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/bench/rss/scene.qml")));
-    QObject *scene = component.create();
-    if (!scene) {
-        fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    QObject *scene = createScene(engine, "qrc:/bench/rss/scene.qml");
+    if (!scene)
         return 1;
-    }
     QMetaObject::invokeMethod(scene, "setUp");
     QQuickWindow *window = gameWindow(scene);
     if (!window)
