@@ -32,6 +32,13 @@ inline QQuickWindow *gameWindow(QObject *scene)
     return quickWindow;
 }
 
+// Sets the scene up (its setUp() opens the game's window) and returns the window.
+inline QQuickWindow *setUpScene(QObject *scene)
+{
+    QMetaObject::invokeMethod(scene, "setUp");
+    return gameWindow(scene);
+}
+
 // Lets the event loop run until the window has put its next frame on screen.
 inline void waitForFrame(QQuickWindow *window)
 {

@@ -49,8 +49,7 @@ int main(int argc, char *argv[])
     QObject *scene = createScene(&engine, "qrc:/bench/entry/scene.qml");
     if (!scene)
         return 1;
-    QMetaObject::invokeMethod(scene, "setUp");
-    QQuickWindow *window = gameWindow(scene);
+    QQuickWindow *window = setUpScene(scene);
     if (!window)
         return 1;
     // The intro, as the child sees it: what the game does meanwhile is done

@@ -97,8 +97,7 @@ int main(int argc, char *argv[])
     QObject *scene = createScene(engine, "qrc:/bench/rss/scene.qml");
     if (!scene)
         return 1;
-    QMetaObject::invokeMethod(scene, "setUp");
-    QQuickWindow *window = gameWindow(scene);
+    QQuickWindow *window = setUpScene(scene);
     if (!window)
         return 1;
     const auto start = [&](const QVariantList &level) {
