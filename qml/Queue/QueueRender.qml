@@ -192,10 +192,10 @@ Item {
         currentLoopId = mainLoopId;
         currentBlockId = mainLoopId;
         currentBlockType = "loopAdd";
-        // Emptied while detached: a cell the view is still making for a line
-        // it has just scrolled is dropped with the old cells. Emptied in
-        // place, the view's new layout (it shrinks to one cell) looks for that
-        // cell among the new ones, does not find it, and Qt warns.
+        // Emptied while detached: a cell the view is still making in the idle
+        // time (after a scroll or a new layout) is dropped with the old cells.
+        // Emptied in place, the view's next layout (it shrinks to one cell)
+        // looks for that cell among the new ones, misses it, and Qt warns.
         codeView.model = null;
         codeModel.clear();
         codeModel.append(element(mainLoopId, mainLoopId, "", "loopAdd", 0, ""));
