@@ -17,7 +17,8 @@ Item {
     // every picture the screens read when first shown read now, so that the
     // first showing of a screen costs what a later one does.
     function idleSteps() {
-        var steps = [function () { glyphs.visible = true; }, function () { glyphs.visible = false; }];
+        var steps = [function () { glyphs.text = glyphs.all; glyphs.visible = true; },
+                     function () { glyphs.visible = false; }];
         unreadPictures(_app, []).forEach(function (picture) {
             steps.push(function () { picture.shown = true; });
         });
@@ -47,15 +48,19 @@ Item {
 
     // Every glyph of the screens' texts, drawn once left of the window (see
     // idleSteps): the first text of a screen would otherwise wait while the
-    // font's glyph cache grows, and its first growth costs the most.
+    // font's glyph cache grows, and its first growth costs the most. Given
+    // its text only then: laid out at start, it would hold the first frame
+    // back, which shows no text.
     Text {
         id: glyphs
+
+        readonly property string all: "ABCDEFGHIJKLMNOPQRSTUVWXYZĄĆĘŁŃÓŚŹŻ0123456789 !?.,:-"
+
         objectName: "glyphs"
         x: -width - 10
         visible: false
         font.family: luckiestGuy.name
         font.pixelSize: 30
-        text: "ABCDEFGHIJKLMNOPQRSTUVWXYZĄĆĘŁŃÓŚŹŻ0123456789 !?.,:-"
     }
 
     ListModel {

@@ -192,14 +192,18 @@ Item {
         currentLoopId = mainLoopId;
         currentBlockId = mainLoopId;
         currentBlockType = "loopAdd";
-        // Emptied while detached: a cell the view is still making in the idle
-        // time (after a scroll or a new layout) is dropped with the old cells.
-        // Emptied in place, the view's next layout (it shrinks to one cell)
-        // looks for that cell among the new ones, misses it, and Qt warns.
-        codeView.model = null;
+        // A longer line is emptied while detached: a cell the view is still
+        // making in the idle time (after a scroll or a new layout) is dropped
+        // with the old cells. Emptied in place, the view's next layout (it
+        // shrinks to one cell) looks for that cell among the new ones, misses
+        // it, and Qt warns.
+        var detach = codeModel.count > 1;
+        if (detach)
+            codeView.model = null;
         codeModel.clear();
         codeModel.append(element(mainLoopId, mainLoopId, "", "loopAdd", 0, ""));
-        codeView.model = codeModel;
+        if (detach)
+            codeView.model = codeModel;
         codeView.currentIndex = 0;
         touched();
     }
