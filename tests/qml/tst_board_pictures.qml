@@ -3,8 +3,8 @@ import QtTest 1.12
 import "fixtures/Find.js" as Find
 
 // Shows boards on the board screen of the real window: every picture a
-// cell draws, and the screen's own, must be there for its first frame. Each board is also saved as /tmp/board-*.png for a
-// look by eye.
+// cell draws, and the screen's own, must be there for its first frame. Each
+// board is also saved as /tmp/board-*.png for a look by eye.
 TestCase {
     id: testCase
     name: "BoardPictures"

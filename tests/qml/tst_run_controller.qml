@@ -190,23 +190,21 @@ Item {
 
         function test_currentCellFollowsTheRun(data) {
             var line = controller.activeQueue;
-            var first = loops.createBlock(arrowIcon("R"), [tasks.addTask(bot.moveRight(stepTime))]);
-            loops.addLoopToLoopById(codeLayout.mainLoopId, first);
-            line.addBlock(first);
+            var main = loops.getLoopById(codeLayout.mainLoopId);
+            var between = [];
+            for (var i = 0; i < (data.chain || 0); ++i)
+                between.push(null);
+            build(codeLayout.mainLoopId, data.call ? ["R"] : ["R"].concat(between, ["R"]));
+            line.addBlock(main.queue[0].id);
             if (data.call) {
-                var f2Block = loops.createBlock(arrowIcon("R"), [tasks.addTask(bot.moveRight(stepTime))]);
-                loops.addLoopToLoopById(codeLayout.func2LoopId, f2Block);
+                build(codeLayout.func2LoopId, ["R"]);
                 // A call takes the picture of its function's root record.
                 var call = loops.createContainer(loops.getLoopById(codeLayout.func2LoopId).icon);
                 loops.addLoopToLoopById(call, codeLayout.func2LoopId);
                 loops.addLoopToLoopById(codeLayout.mainLoopId, call);
                 line.addFunc(call);
             } else {
-                for (var i = 0; i < data.chain; ++i)
-                    loops.addLoopToLoopById(codeLayout.mainLoopId, loops.createBlock());
-                var last = loops.createBlock(arrowIcon("R"), [tasks.addTask(bot.moveRight(stepTime))]);
-                loops.addLoopToLoopById(codeLayout.mainLoopId, last);
-                line.addBlock(last);
+                line.addBlock(main.queue[main.queue.length - 1].id);
             }
             // The cell shown as running when each step ends.
             var cells = [];

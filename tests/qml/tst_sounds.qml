@@ -83,11 +83,14 @@ TestCase {
     // drawn: it plays to its end, however late it starts, and the loader,
     // which reaches it while it plays, leaves it alone.
     function test_playBeforeItsFileLoaded_data() {
-        return [
-            { tag: "the one the loader reaches last", name: "teleportSound", file: "Hybrid_Unlock.wav", ms: 1020 },
-            { tag: "the one the loader reaches first", name: "winSound", file: "Game_Win_Horns.wav", ms: 3000 },
-            { tag: "a short one", name: "btnClickSound", file: "button-click.wav", ms: 30 }
-        ];
+        var players = test_playsToTheEnd_data();
+        var row = function (tag, name) {
+            var player = players.filter(function (p) { return p.tag === name; })[0];
+            return { tag: tag, name: name, file: player.file, ms: player.ms };
+        };
+        return [row("the one the loader reaches last", "teleportSound"),
+                row("the one the loader reaches first", "winSound"),
+                row("a short one", "btnClickSound")];
     }
 
     function test_playBeforeItsFileLoaded(data) {
