@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.12
 import "fixtures/Find.js" as Find
+import "fixtures/GameWindow.js" as GameWindow
 
 // Shows boards on the board screen of the real window: every picture a
 // cell draws, and the screen's own, must be there for its first frame. Each
@@ -17,9 +18,7 @@ TestCase {
     property string shots: "/tmp"
 
     function initTestCase() {
-        var component = Qt.createComponent("qrc:/main.qml");
-        compare(component.status, Component.Ready, component.errorString());
-        window = component.createObject(null);
+        window = GameWindow.open(testCase);
         app = window.contentItem.children[0];
         controller = Find.byName(app, "controller");
         gridRender = Find.byName(app, "gridRender");
@@ -27,7 +26,7 @@ TestCase {
     }
 
     function cleanupTestCase() {
-        window.destroy();
+        GameWindow.close(testCase, testCase);
     }
 
     function show(json) {

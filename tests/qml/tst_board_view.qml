@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtTest 1.12
 import "fixtures"
 import "fixtures/Find.js" as Find
+import "fixtures/GameWindow.js" as GameWindow
 
 // The board's geometry, placing an object on a cell, and the two-click
 // measuring selection with its highlight and count.
@@ -292,6 +293,7 @@ Item {
     // In the real window: the bot hides inside a two-cell selection, and a
     // click beside the board clears the selection.
     TestCase {
+        id: appTest
         name: "BoardViewInTheApp"
         when: windowShown
 
@@ -301,9 +303,7 @@ Item {
         property var bot: null
 
         function initTestCase() {
-            var component = Qt.createComponent("qrc:/main.qml");
-            compare(component.status, Component.Ready, component.errorString());
-            window = component.createObject(null);
+            window = GameWindow.open(appTest);
             app = window.contentItem.children[0];
             gridRender = Find.byName(app, "gridRender");
             bot = Find.byName(app, "bot");
@@ -313,7 +313,7 @@ Item {
         }
 
         function cleanupTestCase() {
-            window.destroy();
+            GameWindow.close(appTest, appTest);
         }
 
         function click(index) {

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.12
 import "fixtures/Find.js" as Find
+import "fixtures/GameWindow.js" as GameWindow
 
 // The course catalogue's entries and the finished flags kept by the controller.
 TestCase {
@@ -13,16 +14,14 @@ TestCase {
     property var sections: null
 
     function initTestCase() {
-        var component = Qt.createComponent("qrc:/main.qml");
-        compare(component.status, Component.Ready, component.errorString());
-        window = component.createObject(null);
+        window = GameWindow.open(testCase);
         controller = Find.byName(window.contentItem.children[0], "controller");
         sections = Find.byType(window, "FullSectionsModel");
         verify(controller && sections);
     }
 
     function cleanupTestCase() {
-        window.destroy();
+        GameWindow.close(testCase, testCase);
     }
 
     function pad(n) {

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.12
 import "fixtures/Find.js" as Find
+import "fixtures/GameWindow.js" as GameWindow
 import "fixtures/Program.js" as Program
 
 // The editor in the real window: a program built with the tool bar and the
@@ -26,13 +27,12 @@ Item {
     property var clickSound: null
 
     TestCase {
+        id: testCase
         name: "EditorInWindow"
         when: windowShown
 
         function initTestCase() {
-            var component = Qt.createComponent("qrc:/main.qml");
-            compare(component.status, Component.Ready, component.errorString());
-            window = component.createObject(null);
+            window = GameWindow.open(testCase);
             app = window.contentItem.children[0];
             controller = Find.byName(app, "controller");
             codeLayout = Find.byName(app, "codeLayout");
@@ -53,7 +53,7 @@ Item {
         }
 
         function cleanupTestCase() {
-            window.destroy();
+            GameWindow.close(testCase, root);
         }
 
         function openLevel(json) {
@@ -259,10 +259,8 @@ Item {
         }
 
         function resize(width, height) {
-            window.width = width;
-            window.height = height;
-            tryCompare(app, "width", width);
-            tryCompare(app, "appScale", Math.round(height / 768 * 1024) / 1024);
+            GameWindow.resize(testCase, window, width, height);
+            compare(app.appScale, Math.round(height / 768 * 1024) / 1024);
         }
 
         // The keypad and the field chooser stand centred over their cell, and

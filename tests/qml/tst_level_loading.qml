@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.12
 import "fixtures/Find.js" as Find
+import "fixtures/GameWindow.js" as GameWindow
 
 // Loading a level into the board model and the models derived from it, the
 // board refill, and documents the board cannot be built from.
@@ -16,9 +17,7 @@ TestCase {
     property var models: []
 
     function initTestCase() {
-        var component = Qt.createComponent("qrc:/main.qml");
-        compare(component.status, Component.Ready, component.errorString());
-        window = component.createObject(null);
+        window = GameWindow.open(testCase);
         app = window.contentItem.children[0];
         controller = Find.byName(app, "controller");
         gridRender = Find.byName(app, "gridRender");
@@ -32,7 +31,7 @@ TestCase {
     }
 
     function cleanupTestCase() {
-        window.destroy();
+        GameWindow.close(testCase, testCase);
     }
 
     // Loads a board through the catalogue entry of the first level.

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.12
 import "fixtures/Find.js" as Find
+import "fixtures/GameWindow.js" as GameWindow
 
 // The root window: reading level files, its size and title, and how the
 // design space follows the window.
@@ -12,27 +13,26 @@ TestCase {
     property var window: null
     property var app: null
     property var content: null
+    // A window of a test's own, made fresh.
+    property var fresh: null
 
     function initTestCase() {
-        var component = Qt.createComponent("qrc:/main.qml");
-        compare(component.status, Component.Ready, component.errorString());
-        window = component.createObject(null);
-        verify(window);
+        window = GameWindow.open(testCase);
         app = window.contentItem.children[0];
         content = Find.byName(app, "content");
         verify(content);
     }
 
     function cleanupTestCase() {
-        window.destroy();
+        GameWindow.close(testCase, testCase);
     }
 
-    // The window manager-less X server applies a resize asynchronously.
+    function cleanup() {
+        GameWindow.close(testCase, testCase, "fresh");
+    }
+
     function resize(w, h) {
-        window.width = w;
-        window.height = h;
-        tryCompare(app, "width", w);
-        tryCompare(app, "height", h);
+        GameWindow.resize(testCase, window, w, h);
     }
 
     function test_window() {
@@ -89,7 +89,7 @@ TestCase {
     // the intro's background is; soon after, every screen's is (the closed popups'
     // too), and the line of the display font's glyphs has been drawn once.
     function test_idleReading() {
-        var fresh = Qt.createComponent("qrc:/main.qml").createObject(null);
+        fresh = GameWindow.open(testCase);
         var freshApp = fresh.contentItem.children[0];
         var pictures = Find.all(freshApp, function (item) {
             return item.shown !== undefined && item.file !== undefined && String(item.file) !== "";
@@ -98,16 +98,25 @@ TestCase {
         var glyphs = Find.byName(freshApp, "glyphs");
         var drawn = [];
         glyphs.visibleChanged.connect(function () { drawn.push(glyphs.visible); });
-        try {
-            verify(pictures.length > 30, pictures.length + " pictures");
-            compare(pictures.length - unread().length, 1);
-            compare(Find.byName(freshApp, "introView").visible, true);
-            tryVerify(function () { return unread().length === 0; }, 10000);
-            pictures.forEach(function (p) { compare(p.status, Image.Ready, String(p.source)); });
-            compare(drawn, [true, false]);
-        } finally {
-            fresh.destroy();
-        }
+        verify(pictures.length > 30, pictures.length + " pictures");
+        compare(pictures.length - unread().length, 1);
+        compare(Find.byName(freshApp, "introView").visible, true);
+        tryVerify(function () { return unread().length === 0; }, 10000);
+        pictures.forEach(function (p) { compare(p.status, Image.Ready, String(p.source)); });
+        compare(drawn, [true, false]);
+    }
+
+    // A window closed at once, before its first frame, and another made
+    // right after it, with a garbage collection before that one's first
+    // frame: neither prints a line (the runner fails a test on any warning).
+    function test_windowClosedAtOnce() {
+        fresh = GameWindow.open(testCase);
+        GameWindow.close(testCase, testCase, "fresh");
+        fresh = GameWindow.open(testCase);
+        gc();
+        var frames = 0;
+        fresh.frameSwapped.connect(function () { ++frames; });
+        tryVerify(function () { return frames > 0; }, GameWindow.serverTimeout, "the second window's first frame");
     }
 
     function test_bandClickReachesTheBackground() {

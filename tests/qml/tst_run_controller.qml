@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.12
 import "fixtures/Find.js" as Find
+import "fixtures/GameWindow.js" as GameWindow
 
 // The run controller in the real window: play and stop, the end of a run and
 // its message, pause and resume, stop and restart, on a small board
@@ -28,13 +29,12 @@ Item {
     property var codeLayout: null
 
     TestCase {
+        id: testCase
         name: "RunController"
         when: windowShown
 
         function initTestCase() {
-            var component = Qt.createComponent("qrc:/main.qml");
-            compare(component.status, Component.Ready, component.errorString());
-            window = component.createObject(null);
+            window = GameWindow.open(testCase);
             app = window.contentItem.children[0];
             controller = Find.byName(app, "controller");
             loops = Find.byName(app, "loops");
@@ -58,7 +58,7 @@ Item {
         }
 
         function cleanupTestCase() {
-            window.destroy();
+            GameWindow.close(testCase, root);
         }
 
         function init() {

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.12
 import "fixtures/Find.js" as Find
+import "fixtures/GameWindow.js" as GameWindow
 
 // The screen flow in the real window, driven by clicks on the screens'
 // buttons: the start screen, the course screens by mode, the board screen's
@@ -20,9 +21,7 @@ Item {
         when: windowShown
 
         function initTestCase() {
-            var component = Qt.createComponent("qrc:/main.qml");
-            compare(component.status, Component.Ready, component.errorString());
-            window = component.createObject(null);
+            window = GameWindow.open(testCase);
             app = window.contentItem.children[0];
             ["controller", "content", "startView", "courseView", "lessonView", "instructionView",
              "endLevelView", "boardView", "endView", "levelsPopup", "closePopup", "errorPopup",
@@ -41,7 +40,7 @@ Item {
         }
 
         function cleanupTestCase() {
-            window.destroy();
+            GameWindow.close(testCase, root);
         }
 
         function init() {
@@ -218,10 +217,7 @@ Item {
                 playLevel(0, 0);
             else
                 ids.startView.state = "sections";
-            window.width = data.width;
-            window.height = data.height;
-            tryCompare(app, "width", data.width);
-            tryCompare(app, "height", data.height);
+            GameWindow.resize(testCase, window, data.width, data.height);
             if (data.popup === "levelsPopup")
                 mouseClick(button("boardView", "boardLevelsBtn"));
             else
@@ -236,10 +232,7 @@ Item {
             fuzzyCompare((a.y + b.y) / 2, data.height / 2, 1);
             popup.close();
             tryCompare(popup, "visible", false);
-            window.width = 1024;
-            window.height = 768;
-            tryCompare(app, "width", 1024);
-            tryCompare(app, "height", 768);
+            GameWindow.resize(testCase, window, 1024, 768);
         }
 
         // The course's lesson screen: where Close and Next on the last page lead, by mode.
@@ -425,9 +418,7 @@ Item {
         // closing it however puts the board back to its start.
         function test_errorBannerInTheWindow() {
             playLevel(0, 0);
-            window.width = 1920;
-            window.height = 1080;
-            tryCompare(app, "height", 1080);
+            GameWindow.resize(testCase, window, 1920, 1080);
             ids.errorPopup.customOpen("WPADŁEŚ W PUŁAPKĘ");
             tryCompare(ids.errorPopup, "opened", true);
             compare(ids.errorPopup.width, 1920);
@@ -437,9 +428,7 @@ Item {
             ids.levelsPopup.open();
             compare(ids.levelsPopup.width, 510);
             ids.levelsPopup.close();
-            window.width = 1024;
-            window.height = 768;
-            tryCompare(app, "height", 768);
+            GameWindow.resize(testCase, window, 1024, 768);
             ids.bot.index = ids.gridRender.startIndex + 1;
             mouseClick(Find.byName(ids.errorPopup, "okBtn"));
             tryCompare(ids.errorPopup, "visible", false);

@@ -2,29 +2,26 @@ import QtQuick 2.12
 import QtTest 1.12
 import QtMultimedia 5.8
 import "fixtures/Find.js" as Find
+import "fixtures/GameWindow.js" as GameWindow
 
 // The root window's players, with no sound card: each plays its file to the
 // end; stop() then play() starts again; a looping player repeats until
 // stopped. Each test opens a window of its own: whether a player's file has
 // loaded yet depends on when the window was made and what was played in it.
 TestCase {
+    id: testCase
     name: "Sounds"
     when: windowShown
 
     property var window: null
 
     function open() {
-        var component = Qt.createComponent("qrc:/main.qml");
-        compare(component.status, Component.Ready, component.errorString());
-        window = component.createObject(null);
-        verify(window);
+        window = GameWindow.open(testCase);
         return window;
     }
 
     function cleanup() {
-        if (window)
-            window.destroy();
-        window = null;
+        GameWindow.close(testCase, testCase);
     }
 
     function player(name) {
