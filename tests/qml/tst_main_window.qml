@@ -85,10 +85,19 @@ TestCase {
     }
 
     // What the screens show is read in the idle time after the first frame,
-    // a step a frame: before it, of the pictures read when first shown only
-    // the intro's background is; soon after, every screen's is (the closed popups'
-    // too), and the line of the display font's glyphs has been drawn once.
-    function test_idleReading() {
+    // a step at a time: before it, of the pictures read when first shown only
+    // the intro's background is; soon after, every screen's is (the closed
+    // popups' too), and the line of the display font's glyphs has been drawn
+    // once. That holds too when no frame follows the first, as when nothing
+    // on screen moves: here the intro's bar is stopped.
+    function test_idleReading_data() {
+        return [
+            { tag: "frames come", stopped: false },
+            { tag: "no frame after the first", stopped: true }
+        ];
+    }
+
+    function test_idleReading(data) {
         fresh = GameWindow.open(testCase);
         var freshApp = fresh.contentItem.children[0];
         var pictures = Find.all(freshApp, function (item) {
@@ -98,12 +107,20 @@ TestCase {
         var glyphs = Find.byName(freshApp, "glyphs");
         var drawn = [];
         glyphs.visibleChanged.connect(function () { drawn.push(glyphs.visible); });
+        var frames = 0;
+        fresh.frameSwapped.connect(function () { ++frames; });
+        var introView = Find.byName(freshApp, "introView");
         verify(pictures.length > 30, pictures.length + " pictures");
         compare(pictures.length - unread().length, 1);
-        compare(Find.byName(freshApp, "introView").visible, true);
-        tryVerify(function () { return unread().length === 0; }, 10000);
+        compare(introView.visible, true);
+        tryVerify(function () { return frames > 0; }, GameWindow.serverTimeout, "the first frame");
+        if (data.stopped)
+            Find.byType(introView, "QQmlTimer").stop();
+        tryVerify(function () { return unread().length === 0; }, 30000, "every picture read");
         pictures.forEach(function (p) { compare(p.status, Image.Ready, String(p.source)); });
         compare(drawn, [true, false]);
+        if (data.stopped)
+            compare(introView.visible, true);
     }
 
     // A window closed at once, before its first frame, and another made
