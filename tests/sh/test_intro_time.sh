@@ -37,32 +37,39 @@ introduction_shown() {
 play_start "$game"
 start=$(date +%s.%N)
 
-sleep 1.5
-grab early
-early_at=$at early=$(filled)
-sleep 2
-grab later
-later_at=$at later=$(filled)
-[ -n "$early" ] && [ -n "$later" ] || play_fail "no bar at $early_at s or at $later_at s"
+# The bar, as often as it can be read (a capture and its reading take
+# about 0.1 s), until it is nearly full: one "time filled" line a capture that shows it partly filled. A
+# loaded machine draws a frame or a capture a little late, now and then; a
+# line fitted through them all holds where any two captures may not.
+samples=$play_dir/samples
+: >"$samples"
+while awk -v t="$(clock)" 'BEGIN { exit !(t < 4.4) }'; do
+    grab bar
+    f=$(filled)
+    [ -n "$f" ] && awk -v f="$f" 'BEGIN { exit !(f > 0 && f < 1) }' && echo "$at $f" >>"$samples"
+done
+count=$(wc -l <"$samples")
+[ "$count" -ge 5 ] || play_fail "the bar was seen partly filled in only $count captures"
+# filled = rate * (time - began), by least squares.
+read -r rate began < <(awk '{ n++; sx += $1; sy += $2; sxx += $1 * $1; sxy += $1 * $2 }
+    END { r = (n * sxy - sx * sy) / (n * sxx - sx * sx); b = (sy - r * sx) / n;
+          printf "%.3f %.3f\n", r, -b / r }' "$samples")
 
 # The last capture with the intro and the first with the introduction.
-shown_at='' gone_at=$later_at
+shown_at='' gone_at=$(tail -n 1 "$samples" | cut -d' ' -f1)
 while [ -z "$shown_at" ]; do
     grab poll
     if introduction_shown; then shown_at=$at; else gone_at=$at; fi
     awk -v t="$at" 'BEGIN { exit !(t > 15) }' && play_fail "no introduction after $at s"
 done
 
-echo "bar ${early} at ${early_at} s, ${later} at ${later_at} s; intro last seen at ${gone_at} s," \
-     "introduction first at ${shown_at} s"
-rate=$(awk -v a="$early" -v b="$later" -v s="$early_at" -v t="$later_at" 'BEGIN { printf "%.3f", (b - a) / (t - s) }')
-# When the bar was empty, from the early capture at a fifth of the bar a second;
-# the intro's length, from then to the change of screen (between the two
-# captures around it). Both within 5 %: an intro 10 % off fails, and a loaded
-# machine, which draws a little late, still passes.
-began=$(awk -v f="$early" -v t="$early_at" 'BEGIN { printf "%.3f", t - f / 0.2 }')
+# The intro's length, from when the bar was empty to the change of screen
+# (between the two captures around it). Both within 5 %: an intro 10 % off,
+# or a change of screen 10 % late, fails.
 length=$(awk -v a="$gone_at" -v b="$shown_at" -v s="$began" 'BEGIN { printf "%.3f", (a + b) / 2 - s }')
-echo "the bar fills ${rate} of its length a second; it began at ${began} s and the intro lasted ${length} s"
+echo "the bar fills ${rate} of its length a second (${count} captures); it began at ${began} s," \
+     "the intro was last seen at ${gone_at} s and the introduction first at ${shown_at} s:" \
+     "the intro lasted ${length} s"
 awk -v r="$rate" 'BEGIN { exit !(r >= 0.19 && r <= 0.21) }' \
     || play_fail "the bar fills ${rate} of its length a second, not a fifth"
 awk -v l="$length" 'BEGIN { exit !(l >= 4.75 && l <= 5.25) }' \
