@@ -20,7 +20,12 @@ private slots:
 
     void closingTheWindowExitsWithZero()
     {
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         QProcess game;
+        game.setProcessEnvironment(environment);
         game.start(QStringLiteral(GAME_BINARY), QStringList());
         QVERIFY(game.waitForStarted());
         const int sent = QProcess::execute(QStringLiteral("python3"),
@@ -30,6 +35,12 @@ private slots:
         QVERIFY(game.waitForFinished(20000));
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
         QCOMPARE(game.exitCode(), 0);
+        // Nothing printed but the sound back end's note that there is no
+        // sound server: a window going away must not wake its bindings.
+        const QStringList lines =
+            QString::fromLocal8Bit(game.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+        for (const QString &line : lines)
+            QVERIFY2(line.startsWith(QLatin1String("Warning: \"Failed to connect:")), qPrintable(line));
     }
 };
 
