@@ -97,13 +97,13 @@ Window {
         id: sectionsModel
     }
 
-    // In the idle time once the first frame is on screen, one step at a
-    // time, so that neither the first frame nor the intro's bar waits for
-    // them: the sound players load their files (the intro screen plays no
-    // sound), then the application root reads what its screens show. A step
-    // follows each new frame, or a short pause when none comes (nothing on
-    // screen moves), so the work is done whether or not the window redraws.
-    Timer {
+    // In the idle time once the first frame is on screen, one step a frame,
+    // so that neither the first frame nor the intro's bar waits for them: the
+    // sound players load their files (the intro screen plays no sound), then
+    // the application root reads what its screens show. Each step asks the
+    // window for the next frame: when nothing on screen moves, none would
+    // come by itself.
+    Connections {
         id: idleLoader
 
         property var steps: null
@@ -121,32 +121,20 @@ Window {
             return steps.concat(app.idleSteps());
         }
 
-        function step() {
+        function onFrameSwapped() {
             // A frame the window drew as it was being destroyed can arrive
             // after its ids are gone.
             if (!app)
                 return;
-            if (!steps)
-                steps = idleSteps();
-            var next = steps.shift();
-            if (next) {
-                next();
-                restart();
+            if (!idleLoader.steps)
+                idleLoader.steps = idleSteps();
+            var step = idleLoader.steps.shift();
+            if (step) {
+                step();
+                _main.update();
             } else {
-                stop();
-                frames.enabled = false;
+                idleLoader.enabled = false;
             }
-        }
-
-        interval: 16
-        onTriggered: step()
-    }
-
-    Connections {
-        id: frames
-
-        function onFrameSwapped() {
-            idleLoader.step();
         }
 
         target: _main
