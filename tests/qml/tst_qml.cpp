@@ -1,8 +1,10 @@
 #include "filereader.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickView>
 #include <QTest>
 #include <QThread>
 #include <QtQml>
@@ -20,6 +22,28 @@ bool expected(const QString &message)
 
 QtMessageHandler testLog = nullptr;
 
+// As long as a test waits for the X server (tests/qml/fixtures/Waits.js).
+constexpr int serverTimeout = 60000;
+
+// The runner waits five seconds for its window to be shown, then five for it
+// to be made active, and warns when either is not done by then: a loaded
+// machine's X server can take longer. The wait goes on here; the warning
+// fails a test only when the window is still not there.
+bool windowCameLate(const QString &message)
+{
+    const bool shown = message.endsWith(QLatin1String("window not exposed after show()."));
+    const bool active = message.endsWith(QLatin1String("window not active after requestActivate()."));
+    if (!shown && !active)
+        return false;
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (QWindow *window : windows) {
+        if (qobject_cast<QQuickView *>(window))
+            return shown ? QTest::qWaitForWindowExposed(window, serverTimeout)
+                         : QTest::qWaitForWindowActive(window, serverTimeout);
+    }
+    return false;
+}
+
 void failOn(const QString &message)
 {
     QTest::qFail(qPrintable(QStringLiteral("unexpected warning: ") + message), __FILE__, __LINE__);
@@ -30,7 +54,7 @@ void failOn(const QString &message)
 void checkMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     testLog(type, context, message);
-    if ((type != QtWarningMsg && type != QtCriticalMsg) || expected(message))
+    if ((type != QtWarningMsg && type != QtCriticalMsg) || expected(message) || windowCameLate(message))
         return;
     if (QThread::currentThread() == qApp->thread())
         failOn(message);
