@@ -11,7 +11,7 @@ private slots:
     {
         QProcess process;
         process.start(QStringLiteral(BROKEN_BINARY), QStringList());
-        QVERIFY(process.waitForFinished(30000));
+        QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 255);
         // The engine reports why, and the window was never shown.
@@ -32,7 +32,7 @@ private slots:
                                            {QStringLiteral(CLOSE_WINDOW_SCRIPT),
                                             QString::number(game.processId()), QStringLiteral("Tralvenko")});
         QCOMPARE(sent, 0);
-        QVERIFY(game.waitForFinished(20000));
+        QVERIFY(game.waitForFinished(60000));
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
         QCOMPARE(game.exitCode(), 0);
         // Nothing printed but the sound back end's note that there is no

@@ -81,7 +81,7 @@ def find(display, pid, title):
 
 def main():
     pid, title = int(sys.argv[1]), sys.argv[2]
-    deadline = time.time() + (float(sys.argv[3]) if len(sys.argv) > 3 else 20)
+    deadline = time.time() + (float(sys.argv[3]) if len(sys.argv) > 3 else 60)
     display = x11.XOpenDisplay(None)
     if not display:
         print("close-window: no display", file=sys.stderr)

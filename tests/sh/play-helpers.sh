@@ -8,6 +8,10 @@ if [ -z "${PLAY_INNER:-}" ]; then
 fi
 
 play_dir=$(mktemp -d)
+# How long a scenario waits for the game's window or a screen: a loaded
+# two-core machine running eight tests at once can take many times as long
+# as an idle one; a wait ends as soon as what it waits for is there.
+play_timeout=60
 play_pid=''
 play_win=''
 play_shot_count=0
@@ -28,12 +32,12 @@ play_start() {
     mkdir -m 700 -p "$XDG_RUNTIME_DIR"
     "$@" >"$play_dir/log" 2>&1 &
     play_pid=$!
-    for _ in $(seq 1 200); do
+    local end=$((SECONDS + play_timeout))
+    while [ -z "$play_win" ] && [ $SECONDS -lt $end ]; do
         play_win=$(xdotool search --onlyvisible --pid "$play_pid" 2>/dev/null | head -n 1)
-        [ -n "$play_win" ] && break
-        sleep 0.05
+        [ -n "$play_win" ] || sleep 0.05
     done
-    [ -n "$play_win" ] || play_fail "no window"
+    [ -n "$play_win" ] || play_fail "no window after $play_timeout s"
 }
 
 # Ends the scenario: the program is stopped and, when every step held, the
@@ -132,11 +136,12 @@ play_expect() {
     play_holds "$@" || play_fail "$name: $play_mismatch"
 }
 
-# Waits up to TIMEOUT seconds until a screenshot NAME shows the pixels.
+# Waits until a screenshot NAME shows the pixels, for $play_timeout seconds
+# at most.
 play_wait_for() {
-    local timeout=$1 name=$2
-    shift 2
-    local end=$((SECONDS + timeout))
+    local name=$1
+    shift
+    local end=$((SECONDS + play_timeout))
     while :; do
         play_shot "$name"
         play_holds "$@" && return 0
