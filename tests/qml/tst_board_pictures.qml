@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtTest 1.12
 import "fixtures/Find.js" as Find
 import "fixtures/GameWindow.js" as GameWindow
+import "fixtures/Waits.js" as Waits
 
 // Shows boards on the board screen of the real window: every picture a
 // cell draws, and the screen's own, must be there for its first frame. Each
@@ -60,7 +61,7 @@ TestCase {
         var grabbed = false;
         var path = shots + "/board-" + tag + ".png";
         verify(app.grabToImage(function (result) { grabbed = result.saveToFile(path); }));
-        tryVerify(function () { return grabbed; }, 5000, path);
+        tryVerify(function () { return grabbed; }, Waits.timeout, path);
     }
 
     function test_board_data() {
@@ -83,7 +84,6 @@ TestCase {
         var shown = pictures(Find.byName(app, "boardView"), []);
         for (var i = 0; i < shown.length; ++i)
             compare(shown[i].status, Image.Ready, String(shown[i].source));
-        waitForRendering(app);
         save(data.tag);
     }
 }

@@ -3,6 +3,7 @@ import QtTest 1.12
 import "fixtures"
 import "fixtures/Find.js" as Find
 import "fixtures/GameWindow.js" as GameWindow
+import "fixtures/Waits.js" as Waits
 
 // The board's geometry, placing an object on a cell, and the two-click
 // measuring selection with its highlight and count.
@@ -121,7 +122,7 @@ Item {
             compare(gridRender.moveObjectToIndex(bot, data.index), data.ok);
             var c = cell(data.index);
             var to = data.ok ? [c.x + (c.width - bot.width) / 2, c.y + (c.height - bot.height) / 2] : at;
-            tryVerify(function () { return bot.x === to[0] && bot.y === to[1]; }, 1000);
+            tryVerify(function () { return bot.x === to[0] && bot.y === to[1]; }, Waits.timeout);
         }
 
         function test_noCells() {

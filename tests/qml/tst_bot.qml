@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtTest 1.12
 import "fixtures"
 import "fixtures/Find.js" as Find
+import "fixtures/Waits.js" as Waits
 
 // The rules of the world: the bot's moves and actions on small boards, with
 // their flags, sounds and timing.
@@ -60,7 +61,7 @@ Item {
             verify(exec(done) === true);
             if (callsInside !== undefined)
                 compare(calls - before, callsInside, "callbacks inside the call");
-            tryCompare(botTest, "calls", before + 1, 2000);
+            tryCompare(botTest, "calls", before + 1, Waits.timeout);
             return stage.takeLog();
         }
 
@@ -142,7 +143,7 @@ Item {
             // The bot names its old cell until the step ends.
             compare(bot.index, data.from);
             compare(bot.innerIndex, data.to);
-            tryCompare(botTest, "calls", 1);
+            tryCompare(botTest, "calls", 1, Waits.timeout);
             compare(bot.index, data.to);
             compare(botCentre(), cellCentre(data.to));
             compare([bot.wrongCode, bot.death, bot.trap, bot.gameWin], [data.wrongCode, data.death, data.trap, false]);
@@ -195,7 +196,7 @@ Item {
             var exec = bot.collect("CollectStar");
             exec(done);
             compare(calls, 4);
-            tryCompare(botTest, "calls", 5);
+            tryCompare(botTest, "calls", 5, Waits.timeout);
         }
 
         function test_actions_data() {
@@ -227,7 +228,7 @@ Item {
                 compare([record.value, record.type, record.image], [data.value, data.type, data.image]);
                 compare(bot.wrongCode, !data.ok);
                 var atStart = stage.takeLog();
-                tryCompare(botTest, "calls", round + 1);
+                tryCompare(botTest, "calls", round + 1, Waits.timeout);
                 var atEnd = stage.takeLog().filter(function (s) { return s.indexOf("destroyWall") < 0 && s !== "buildBridge.stop"; });
                 if (data.ok) {
                     verify(atStart.indexOf(data.sound) >= 0, atStart);

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtTest 1.12
 import "fixtures"
 import "fixtures/Find.js" as Find
+import "fixtures/Waits.js" as Waits
 import "qrc:/qml/js/FieldsCreator.js" as FieldsCreator
 
 // The cells: their looks by kind and size, and how they follow the records
@@ -193,7 +194,7 @@ Item {
             compare(picture(13), "obstacle-wall-destroyed.svg");
             wait(300);
             compare(kind(13), "Wall");
-            tryVerify(function () { return kind(13) === "Destroyed"; }, 1000);
+            tryVerify(function () { return kind(13) === "Destroyed"; }, Waits.timeout);
         }
 
         function test_refillWhileBreaking() {

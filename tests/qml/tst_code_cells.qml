@@ -2,7 +2,9 @@ import QtQuick 2.12
 import QtTest 1.12
 import "fixtures"
 import "fixtures/Find.js" as Find
+import "fixtures/Layout.js" as Layout
 import "fixtures/Program.js" as Program
+import "fixtures/Waits.js" as Waits
 
 // The code cells, the code layout and the tool bar as the child sees them.
 Item {
@@ -45,7 +47,7 @@ Item {
 
         function cell(i, queue) {
             var q = queue || line();
-            waitForItemPolished(q.codeView);
+            q.codeView.forceLayout();
             var item = q.codeView.itemAtIndex(i);
             verify(item, "cell " + i);
             return item;
@@ -66,9 +68,9 @@ Item {
             return out.join(", ");
         }
 
-        // Positioners lay out before the next frame.
+        // Clicked where it stands once laid out, as in the next frame.
         function click(item) {
-            wait(50);
+            Layout.settle(root);
             mouseClick(item);
         }
 
@@ -311,10 +313,10 @@ Item {
             var view = layout.mainQueue.codeView;
             view.contentY = 0;
             mouseClick(Find.byName(layout, "downScrollButton"));
-            tryVerify(function () { return !view.flicking && view.contentY > 0; });
+            tryVerify(function () { return !view.flicking && view.contentY > 0; }, Waits.timeout);
             var down = view.contentY;
             mouseClick(Find.byName(layout, "upScrollButton"));
-            tryVerify(function () { return !view.flicking && view.contentY < down; });
+            tryVerify(function () { return !view.flicking && view.contentY < down; }, Waits.timeout);
         }
 
         // A refresh right after a line was laid out anew and drawn, while its
@@ -416,7 +418,7 @@ Item {
             addKinds(data.kinds);
             compare(groupsShown(), data.groups);
             var row = Find.byName(fx.toolsBar, "editGroup").parent;
-            waitForItemPolished(row);
+            Layout.settle(fx.toolsBar);
             // Centred, the shown groups 60 apart.
             compare(row.x + row.width / 2, 512);
             var shown = [];
@@ -467,7 +469,6 @@ Item {
             compare(holder.mapToItem(button, 0, holder.height).y, -10);
             compare(holder.mapToItem(button, holder.width / 2, 0).x, 20);
             var bridge = Find.byName(popup.contentItem, "choice4");
-            waitForItemPolished(bridge.parent);
             click(bridge);
             tryCompare(popup, "visible", false);
             var e = line().codeModel.get(0);

@@ -2,6 +2,8 @@ import QtQuick 2.12
 import QtTest 1.12
 import "fixtures/Find.js" as Find
 import "fixtures/GameWindow.js" as GameWindow
+import "fixtures/Layout.js" as Layout
+import "fixtures/Waits.js" as Waits
 import "fixtures/Program.js" as Program
 
 // The editor in the real window: a program built with the tool bar and the
@@ -63,13 +65,19 @@ Item {
             courseView.startLevel(0, 0);
             gridRender.scale = 0.02;
             compare(courseView.state, "board");
-            waitForRendering(tools);
+            Layout.settle(app);
+        }
+
+        // Clicked where it stands once laid out, as in the next frame.
+        function click(item) {
+            Layout.settle(app);
+            mouseClick(item);
         }
 
         function tool(name) {
             var button = Find.byName(tools, name);
             verify(button && button.visible, name);
-            mouseClick(button);
+            click(button);
         }
 
         function mainCell(i) {
@@ -83,14 +91,14 @@ Item {
             compare(codeLayout.state, "main");
             // Level 1 offers the arrows alone; the loop tool is lent to it here.
             controller.tools = controller.tools.concat(["repeatLoop"]);
-            waitForItemPolished(Find.byName(tools, "loopGroup").parent);
+            Layout.settle(app);
             tool("repeatLoop");
             var begin = mainCell(0);
-            mouseClick(Find.byName(begin, "topSquareArea"));
+            click(Find.byName(begin, "topSquareArea"));
             var keypad = Find.byName(begin, "repeatsPopup");
             tryCompare(keypad, "opened", true);
-            mouseClick(Find.byName(keypad.contentItem, "key5"));
-            mouseClick(Find.byName(keypad.contentItem, "keyOk"));
+            click(Find.byName(keypad.contentItem, "key5"));
+            click(Find.byName(keypad.contentItem, "keyOk"));
             tryCompare(keypad, "visible", false);
             compare(Find.byName(begin, "countText").text, "5");
             var loopId = codeLayout.mainQueue.codeModel.get(0).id;
@@ -104,7 +112,7 @@ Item {
             compare(String(Find.byName(block, "picture").source), "qrc:/qml/images/icons/arrow-right.svg");
 
             var play = Find.byName(codeLayout, "playButton");
-            mouseClick(play);
+            click(play);
             verify(controller.running);
             compare(String(play.source), "qrc:/qml/images/icons/stop.svg");
             verify(block.running);
@@ -113,12 +121,12 @@ Item {
             // No clicks and no sound while it runs.
             clickSound.stop();
             tool("upArrow");
-            mouseClick(mainCell(4));
+            click(mainCell(4));
             compare(clickSound.playbackState, 0);
             compare(line.codeModel.count, 5);
             compare(line.currentBlockId, loopId);
 
-            tryCompare(courseView, "state", "endLevel", 5000);
+            tryCompare(courseView, "state", "endLevel", Waits.timeout);
             verify(!controller.running);
             compare(bot.index, 14);
             compare(line.codeView.currentIndex, 4);
@@ -131,9 +139,9 @@ Item {
             tool("rightArrow");
             tool("rightArrow");
             var play = Find.byName(codeLayout, "playButton");
-            mouseClick(play);
+            click(play);
             verify(controller.running);
-            mouseClick(play);
+            click(play);
             verify(!controller.running);
             compare(bot.index, 9);
             compare(String(play.source), "qrc:/qml/images/icons/play.svg");
@@ -151,7 +159,7 @@ Item {
             ["F2", "main"].forEach(function (name) {
                 if (!program[name])
                     return;
-                mouseClick(Find.byName(codeLayout, name === "main" ? "f1Button" : "f2Button"));
+                click(Find.byName(codeLayout, name === "main" ? "f1Button" : "f2Button"));
                 compare(controller.activeQueue, line(name));
                 program[name].forEach(tool);
             });
@@ -183,24 +191,24 @@ Item {
             openLevel("t-every-kind");
             controller.tools = controller.tools.concat(["functions"]);
             codeLayout.state = "func";
-            waitForItemPolished(Find.byName(tools, "functionGroup").parent);
+            Layout.settle(app);
             build({ F2: ["upArrow"], main: ["rightArrow", "leftArrow", "f2Tool"] });
             var play = Find.byName(codeLayout, "playButton");
-            mouseClick(play);
-            tryCompare(errorPopup, "opened", true, 5000);
+            click(play);
+            tryCompare(errorPopup, "opened", true, Waits.timeout);
             compare(errorPopup.message, "BŁĘDNY KOD");
-            mouseClick(Find.byName(errorPopup.contentItem, "okBtn"));
+            click(Find.byName(errorPopup.contentItem, "okBtn"));
             tryCompare(errorPopup, "visible", false);
             if (data.refresh) {
-                mouseClick(Find.byName(app, "boardRefreshBtn"));
+                click(Find.byName(app, "boardRefreshBtn"));
                 codeLayout.state = "func";
                 build({ main: ["rightArrow", "rightArrow", "rightArrow", "rightArrow"] });
             }
-            mouseClick(play);
+            click(play);
             verify(controller.running);
             compare(bordered("main"), [0]);
             compare(bordered("F2"), []);
-            mouseClick(play);
+            click(play);
             verify(!controller.running);
         }
 
@@ -217,15 +225,15 @@ Item {
             openLevel("t-every-kind");
             codeLayout.state = data.layout;
             controller.tools = controller.tools.concat(["repeatLoop"]);
-            waitForItemPolished(Find.byName(tools, "loopGroup").parent);
+            Layout.settle(app);
             var l = codeLayout.mainQueue;
             tool("repeatLoop");
             var begin = l.codeView.itemAtIndex(0);
-            mouseClick(Find.byName(begin, "topSquareArea"));
+            click(Find.byName(begin, "topSquareArea"));
             var keypad = Find.byName(begin, "repeatsPopup");
             tryCompare(keypad, "opened", true);
-            mouseClick(Find.byName(keypad.contentItem, "key2"));
-            mouseClick(Find.byName(keypad.contentItem, "keyOk"));
+            click(Find.byName(keypad.contentItem, "key2"));
+            click(Find.byName(keypad.contentItem, "keyOk"));
             tryCompare(keypad, "visible", false);
             for (var i = 0; i < data.steps; ++i)
                 tool(i % 2 ? "leftArrow" : "rightArrow");
@@ -244,8 +252,8 @@ Item {
             // Connected after the application's own handler, so it sees the view
             // once the application has moved it.
             loops.currentBlockIdChanged.connect(check);
-            mouseClick(Find.byName(codeLayout, "playButton"));
-            tryCompare(controller, "running", false, 10000);
+            click(Find.byName(codeLayout, "playButton"));
+            tryCompare(controller, "running", false, Waits.timeout);
             loops.currentBlockIdChanged.disconnect(check);
             compare(seen.length, 2 * data.steps);
             compare(seen[data.steps], 1, "back to the first step");
@@ -282,18 +290,17 @@ Item {
             openLevel("t-every-kind");
             controller.tools = controller.tools.concat(["repeatLoop", "untilLoop"]);
             // Both rows: until then the two loop buttons stand on each other.
-            waitForItemPolished(Find.byName(tools, "loopGroup"));
-            waitForItemPolished(Find.byName(tools, "loopGroup").parent);
+            Layout.settle(app);
             var popup, anchor, gap;
             if (data.popup === "action choice") {
                 anchor = Find.byName(tools, "actionChoiceButton");
-                mouseClick(anchor);
+                click(anchor);
                 popup = Find.byName(tools, "actionsPopup");
                 gap = 10;
             } else {
                 tool(data.popup === "keypad" ? "repeatLoop" : "untilLoop");
                 anchor = mainCell(0);
-                mouseClick(Find.byName(anchor, "topSquareArea"));
+                click(Find.byName(anchor, "topSquareArea"));
                 popup = Find.byName(anchor, data.popup === "keypad" ? "repeatsPopup" : "breaksPopup");
                 gap = 6;
             }
@@ -335,8 +342,8 @@ Item {
             compare(record.type, "until_arrow");
             verify(record.isContinouse);
             compare(tasks.getTaskById(record.queue[0].id).exec !== undefined, true);
-            mouseClick(Find.byName(codeLayout, "playButton"));
-            tryCompare(controller, "running", false, 5000);
+            click(Find.byName(codeLayout, "playButton"));
+            tryCompare(controller, "running", false, Waits.timeout);
             compare(bot.index, data.at);
             if (data.win) {
                 compare(courseView.state, "endLevel");
@@ -364,8 +371,8 @@ Item {
             var record = loops.getLoopById(id);
             compare(record.type, "until_arrow");
             compare(record.icon, "qrc:/qml/images/icons/arrow-down.svg");
-            mouseClick(Find.byName(codeLayout, "playButton"));
-            tryCompare(errorPopup, "opened", true, 5000);
+            click(Find.byName(codeLayout, "playButton"));
+            tryCompare(errorPopup, "opened", true, Waits.timeout);
             compare(errorPopup.message, "BŁĘDNY KOD");
             errorPopup.close();
         }

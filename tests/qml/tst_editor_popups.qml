@@ -3,6 +3,7 @@ import QtTest 1.12
 import "qrc:/qml/Popups" as Popups
 import "qrc:/qml/Queue" as Queue
 import "fixtures/Find.js" as Find
+import "fixtures/Layout.js" as Layout
 
 // The keypad, the field chooser, the action choice and the nesting bars, in a
 // stand-in for the ids the components reach by name.
@@ -85,7 +86,7 @@ Item {
         function press(popup, name) {
             var key = Find.byName(popup.contentItem, name);
             verify(key, name);
-            waitForItemPolished(Find.byType(popup.contentItem, "QQuickGrid"));
+            Layout.settle(popup.contentItem);
             mouseClick(key);
         }
 
@@ -186,10 +187,9 @@ Item {
             compare(chooser.height, data.h);
             if (data.n === 6) {
                 var last = Find.byName(chooser.contentItem, "choice5");
-                tryVerify(function () {
-                    var p = last.mapToItem(chooser.contentItem, 0, 0);
-                    return p.x === 110 && p.y === 60;
-                });
+                Layout.settle(chooser.contentItem);
+                var p = last.mapToItem(chooser.contentItem, 0, 0);
+                compare([p.x, p.y], [110, 60]);
             }
         }
 

@@ -3,6 +3,7 @@ import QtTest 1.12
 import "qrc:/qml" as Game
 import "qrc:/qml/Popups" as Popups
 import "fixtures/Find.js" as Find
+import "fixtures/Layout.js" as Layout
 
 // The level choice over the real catalogue, in a stand-in for the root
 // window and the application root.
@@ -68,12 +69,11 @@ Item {
 
         // New level buttons stand at 0,0 until the grid has placed them.
         function settle() {
-            tryVerify(function () {
-                var b = buttons();
-                var last = b[b.length - 1];
-                return b.length > 0 && last.x === (b.length % 8) * 50
-                        && last.y === Math.floor(b.length / 8) * 60;
-            });
+            Layout.settle(popup.contentItem);
+            var b = buttons();
+            verify(b.length > 0, "level buttons");
+            var last = b[b.length - 1];
+            compare([last.x, last.y], [(b.length % 8) * 50, Math.floor(b.length / 8) * 60]);
         }
 
         function page(arrow) {

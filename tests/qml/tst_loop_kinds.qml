@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtTest 1.12
 import "qrc:/qml" as Game
 import "fixtures"
+import "fixtures/Waits.js" as Waits
 
 // Running loop records on a bot whose steps end when the test says so. A tiny
 // runner stands in for the run controller: each cycle tests the main root and
@@ -231,8 +232,8 @@ Item {
         function test_longChainDoesNotNest() {
             program([{ repeat: 30, body: [{ repeat: 30, body: [{ repeat: 25, body: [null] }] }] }, "R"]);
             start();
-            tryCompare(bot, "pending", bot.pending, 10000);
-            tryVerify(function () { return bot.log.length === 1; }, 20000);
+            tryCompare(bot, "pending", bot.pending, Waits.timeout);
+            tryVerify(function () { return bot.log.length === 1; }, Waits.timeout);
             compare(bot.log, ["right"]);
             verify(cycles > 22500);
         }
@@ -243,7 +244,7 @@ Item {
             program([{ until: "X", body: [null, { repeat: 0, body: ["R"] }, { cond: "X", body: ["R"] }] }]);
             start();
             var seen = cycles;
-            tryVerify(function () { return cycles > seen + 1000; }, 5000);
+            tryVerify(function () { return cycles > seen + 1000; }, Waits.timeout);
             loops.resetAll();
             var stopped = cycles;
             wait(50);

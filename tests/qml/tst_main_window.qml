@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtTest 1.12
 import "fixtures/Find.js" as Find
 import "fixtures/GameWindow.js" as GameWindow
+import "fixtures/Waits.js" as Waits
 
 // The root window: reading level files, its size and title, and how the
 // design space follows the window.
@@ -98,7 +99,7 @@ TestCase {
     }
 
     function test_idleReading(data) {
-        fresh = GameWindow.open(testCase);
+        fresh = GameWindow.create(testCase);
         var freshApp = fresh.contentItem.children[0];
         var pictures = Find.all(freshApp, function (item) {
             return item.shown !== undefined && item.file !== undefined && String(item.file) !== "";
@@ -113,10 +114,10 @@ TestCase {
         verify(pictures.length > 30, pictures.length + " pictures");
         compare(pictures.length - unread().length, 1);
         compare(introView.visible, true);
-        tryVerify(function () { return frames > 0; }, GameWindow.serverTimeout, "the first frame");
+        tryVerify(function () { return frames > 0; }, Waits.timeout, "the first frame");
         if (data.stopped)
             Find.byType(introView, "QQmlTimer").stop();
-        tryVerify(function () { return unread().length === 0; }, 30000, "every picture read");
+        tryVerify(function () { return unread().length === 0; }, Waits.timeout, "every picture read");
         pictures.forEach(function (p) { compare(p.status, Image.Ready, String(p.source)); });
         compare(drawn, [true, false]);
         if (data.stopped)
@@ -127,13 +128,13 @@ TestCase {
     // right after it, with a garbage collection before that one's first
     // frame: neither prints a line (the runner fails a test on any warning).
     function test_windowClosedAtOnce() {
-        fresh = GameWindow.open(testCase);
+        fresh = GameWindow.create(testCase);
         GameWindow.close(testCase, testCase, "fresh");
-        fresh = GameWindow.open(testCase);
+        fresh = GameWindow.create(testCase);
         gc();
         var frames = 0;
         fresh.frameSwapped.connect(function () { ++frames; });
-        tryVerify(function () { return frames > 0; }, GameWindow.serverTimeout, "the second window's first frame");
+        tryVerify(function () { return frames > 0; }, Waits.timeout, "the second window's first frame");
     }
 
     function test_bandClickReachesTheBackground() {

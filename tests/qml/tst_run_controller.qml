@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtTest 1.12
 import "fixtures/Find.js" as Find
 import "fixtures/GameWindow.js" as GameWindow
+import "fixtures/Waits.js" as Waits
 
 // The run controller in the real window: play and stop, the end of a run and
 // its message, pause and resume, stop and restart, on a small board
@@ -107,11 +108,6 @@ Item {
             codeLayout.run();
         }
 
-        // Waits for the step under way to end and the next to start.
-        function waitForStep(innerIndex) {
-            tryCompare(bot, "innerIndex", innerIndex, 2000);
-        }
-
         function test_results_data() {
             return [
                 { tag: "empty main line", program: [], message: "NIEPEŁNY KOD", atOnce: true, errorSound: true },
@@ -133,16 +129,25 @@ Item {
             courseView.state = "";
             if (data.json)
                 load(data.json);
+            // The sounds that started, whenever the test looks: the wrong
+            // code's is over in 0.7 s.
+            var started = [];
+            var recordWin = function () { if (sounds.win.playbackState === 1) started.push("win"); };
+            var recordWrong = function () { if (sounds.wrong.playbackState === 1) started.push("wrong"); };
+            sounds.win.playbackStateChanged.connect(recordWin);
+            sounds.wrong.playbackStateChanged.connect(recordWrong);
             play(data.program);
             if (data.atOnce) {
                 verify(!controller.running);
                 verify(errorPopup.opened || errorPopup.visible);
             }
-            tryCompare(controller, "running", false, 3000);
+            tryCompare(controller, "running", false, Waits.timeout);
+            sounds.win.playbackStateChanged.disconnect(recordWin);
+            sounds.wrong.playbackStateChanged.disconnect(recordWrong);
             if (data.win) {
                 compare(levels.get(0).finished, true);
                 compare(courseView.state, "endLevel");
-                compare(sounds.win.playbackState, 1);
+                compare(started, ["win"]);
                 verify(!errorPopup.visible);
                 // The rest of the program never runs.
                 wait(3 * stepTime);
@@ -153,7 +158,7 @@ Item {
             tryCompare(errorPopup, "opened", true);
             compare(errorPopup.message, data.message);
             if (data.errorSound)
-                compare(sounds.wrong.playbackState, 1);
+                verify(started.indexOf("wrong") !== -1, "the wrong code's sound played");
             if (data.at !== undefined)
                 compare(bot.index, data.at);
             // Closing the banner puts the board and the bot back.
@@ -169,7 +174,7 @@ Item {
             var record = function () { starts.push([bot.innerIndex, bot.index, controller.running]); };
             bot.innerIndexChanged.connect(record);
             play(["R", "R"]);
-            tryCompare(controller, "running", false);
+            tryCompare(controller, "running", false, Waits.timeout);
             bot.innerIndexChanged.disconnect(record);
             // Each move starts where the one before ended, the run still going.
             compare(starts.slice(-2), [[1, 0, true], [2, 1, true]]);
@@ -211,7 +216,7 @@ Item {
             var record = function () { cells.push(line.codeView.currentIndex); };
             bot.indexChanged.connect(record);
             codeLayout.run();
-            tryCompare(controller, "running", false, 5000);
+            tryCompare(controller, "running", false, Waits.timeout);
             bot.indexChanged.disconnect(record);
             compare(cells, [0, 1]);
             // Once the run is over the line selects its trailing add slot.
@@ -237,7 +242,7 @@ Item {
         function test_pauseAndResume() {
             play(["R", "R", "R"]);
             controller.paused = true;
-            tryCompare(bot, "index", 1);
+            tryCompare(bot, "index", 1, Waits.timeout);
             wait(3 * stepTime);
             compare(bot.innerIndex, 1);
             controller.resume();
@@ -246,7 +251,7 @@ Item {
             controller.resume();
             compare(bot.innerIndex, 2);
             compare(bot.connectedMethods.length, 1);
-            tryCompare(controller, "running", false);
+            tryCompare(controller, "running", false, Waits.timeout);
             compare(bot.index, 3);
         }
 
@@ -341,7 +346,7 @@ Item {
             compare(bot.innerIndex, 0);
             verify(controller.running);
             controller.resume();
-            tryCompare(bot, "innerIndex", 1, 20000);
+            tryCompare(bot, "innerIndex", 1, Waits.timeout);
             codeLayout.stop();
         }
     }

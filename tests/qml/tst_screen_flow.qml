@@ -2,6 +2,8 @@ import QtQuick 2.12
 import QtTest 1.12
 import "fixtures/Find.js" as Find
 import "fixtures/GameWindow.js" as GameWindow
+import "fixtures/Layout.js" as Layout
+import "fixtures/Waits.js" as Waits
 
 // The screen flow in the real window, driven by clicks on the screens'
 // buttons: the start screen, the course screens by mode, the board screen's
@@ -36,7 +38,7 @@ Item {
             mouseClick(app, 512, 450);
             mouseClick(app, 900, 700);
             compare(ids.startView.state, "intro");
-            tryCompare(ids.startView, "state", "introduction", 7000);
+            tryCompare(ids.startView, "state", "introduction", Waits.timeout);
         }
 
         function cleanupTestCase() {
@@ -72,13 +74,14 @@ Item {
         function popupButton(popup, name, index) {
             // new level buttons stand at 0,0 until the grid has placed them
             var grid = Find.byName(popup, "levelsGrid");
-            tryVerify(function () { return grid.children.length > 1; });
+            tryVerify(function () { return grid.children.length > 1; }, Waits.timeout);
+            Layout.settle(grid);
             var found = [];
             for (var i = 0; i < grid.children.length; ++i)
                 if (grid.children[i].objectName === "levelBtn")
                     found.push(grid.children[i]);
             var last = found[found.length - 1];
-            tryVerify(function () { return last.x === (found.length % 8) * 50; });
+            compare(last.x, (found.length % 8) * 50);
             return name === "lessonBtn" ? Find.byName(popup, "lessonBtn") : found[index];
         }
 
@@ -536,7 +539,7 @@ Item {
             }
             verify(!ids.controller.paused);
             if (data.won || data.failed)
-                tryCompare(ids.controller, "running", false, 3000);
+                tryCompare(ids.controller, "running", false, Waits.timeout);
             else
                 verify(!ids.controller.running);
             wait(1200);
@@ -556,9 +559,10 @@ Item {
         function test_boardButtonsDuringARun() {
             openRunBoard();
             ids.gridRender.scale = 0.1;
-            // The rows F2 and F3 take their places with the next frame.
+            // The rows F2 and F3 take their places when laid out.
             var f2 = button("codeLayout", "f2Button"), f3 = button("codeLayout", "f3Button");
-            tryVerify(function () { return f3.mapToItem(null, 0, 0).y > f2.mapToItem(null, 0, 0).y; });
+            Layout.settle(app);
+            verify(f3.mapToItem(null, 0, 0).y > f2.mapToItem(null, 0, 0).y);
             click("tools", "rightArrow");
             click("tools", "f2Tool");
             click("codeLayout", "f2Button");

@@ -4,6 +4,7 @@ import FileReader 1.0
 import "qrc:/qml" as Game
 import "qrc:/qml/Views" as Views
 import "fixtures/Find.js" as Find
+import "fixtures/Waits.js" as Waits
 
 // The screens one by one over the real catalogue, in a stand-in for the root
 // window and the application root. A screen reads what it shows when it
@@ -96,17 +97,32 @@ Item {
             compare(bar.mapToItem(root, 0, 0).x, 192);
             compare(bar.mapToItem(root, 0, 0).y, 442);
             compare(String(bar.background.color), "#2a638c");
-            introView.visible = true;
-            compare(bar.value, 0);
-            mouseClick(introView, 512, 600);
-            mouseClick(introView, 512, 450);
-            tryVerify(function () { return bar.value > 0.3; });
-            verify(bar.value < 1);
-            compare(root.steps, []);
+            // What the bar showed as it filled, and its value when `next` came,
+            // recorded as they happen: a loaded machine may look only later.
             var fill = Find.byType(bar.contentItem, "QQuickRectangle");
-            fuzzyCompare(fill.width, 640 * bar.value, 1);
-            tryCompare(root, "steps", ["next"], 6000);
-            compare(bar.value, 1);
+            var shown = [];
+            var recordFill = function () { shown.push([fill.width, bar.value]); };
+            var valueAtNext = -1;
+            var recordNext = function () { valueAtNext = bar.value; };
+            fill.widthChanged.connect(recordFill);
+            introView.next.connect(recordNext);
+            try {
+                introView.visible = true;
+                compare(bar.value, 0);
+                mouseClick(introView, 512, 600);
+                mouseClick(introView, 512, 450);
+                compare(root.steps, []);
+                tryCompare(root, "steps", ["next"], Waits.timeout);
+            } finally {
+                fill.widthChanged.disconnect(recordFill);
+                introView.next.disconnect(recordNext);
+            }
+            compare(valueAtNext, 1);
+            verify(shown.some(function (s) { return s[1] > 0.3 && s[1] < 1; }), "the bar partly filled");
+            shown.forEach(function (s, i) {
+                fuzzyCompare(s[0], 640 * s[1], 1);
+                verify(i === 0 || s[1] >= shown[i - 1][1], "the bar never goes back");
+            });
         }
 
         // Hidden before its end, or shown anew while running: no `next` until
@@ -114,7 +130,7 @@ Item {
         function test_introHiddenEmitsNothing() {
             var bar = byName(introView, "progress");
             introView.visible = true;
-            tryVerify(function () { return bar.value > 0.2; });
+            tryVerify(function () { return bar.value > 0.2; }, Waits.timeout);
             introView.visible = false;
             introView.visible = true;
             compare(root.steps, []);

@@ -3,6 +3,7 @@ import QtTest 1.12
 import QtMultimedia 5.8
 import "fixtures/Find.js" as Find
 import "fixtures/GameWindow.js" as GameWindow
+import "fixtures/Waits.js" as Waits
 
 // The root window's players, with no sound card: each plays its file to the
 // end; stop() then play() starts again; a looping player repeats until
@@ -15,8 +16,9 @@ TestCase {
 
     property var window: null
 
+    // Not yet drawn: some tests ask for a sound before the first frame.
     function open() {
-        window = GameWindow.open(testCase);
+        window = GameWindow.create(testCase);
         return window;
     }
 
@@ -40,7 +42,7 @@ TestCase {
         open();
         var sound = player(data.tag);
         compare(sound.status, Audio.NoMedia);
-        tryCompare(sound, "status", Audio.Loaded, 5000);
+        tryCompare(sound, "status", Audio.Loaded, Waits.timeout);
         compare(sound.playbackState, Audio.StoppedState);
     }
 
@@ -70,15 +72,16 @@ TestCase {
         compare(sound.loop, false);
         compare(sound.loops, 1);
         sound.play();
-        tryCompare(sound, "playbackState", Audio.PlayingState, 5000);
-        tryCompare(sound, "playbackState", Audio.StoppedState, data.ms + 5000);
+        tryCompare(sound, "playbackState", Audio.PlayingState, Waits.timeout);
+        tryCompare(sound, "playbackState", Audio.StoppedState, data.ms + Waits.timeout);
         compare(sound.status, Audio.EndOfMedia);
         compare(sound.error, Audio.NoError);
     }
 
     // A sound asked for before its file has loaded, the window not yet
-    // drawn: it plays to its end, however late it starts, and the loader,
-    // which reaches it while it plays, leaves it alone.
+    // drawn: it plays to its end, however late it starts, and the loader's
+    // step, taken while it plays (where the window's loader may take it),
+    // leaves it alone.
     function test_playBeforeItsFileLoaded_data() {
         var players = test_playsToTheEnd_data();
         var row = function (tag, name) {
@@ -96,20 +99,21 @@ TestCase {
         compare(sound.status, Audio.NoMedia);
         var states = [];
         var sources = [];
-        var stateWhenReached = -1;
-        var recordState = function () { states.push(sound.playbackState); };
-        var recordSource = function () { sources.push(String(sound.source)); };
-        var recordReached = function () { stateWhenReached = sound.playbackState; };
-        sound.playbackStateChanged.connect(recordState);
-        sound.sourceChanged.connect(recordSource);
-        sound.autoLoadChanged.connect(recordReached);
+        var stateWhenLoaded = -1;
+        sound.playbackStateChanged.connect(function () { states.push(sound.playbackState); });
+        sound.sourceChanged.connect(function () { sources.push(String(sound.source)); });
         var askedAt = Date.now();
         sound.play();
-        tryVerify(function () { return states.indexOf(Audio.StoppedState) !== -1; }, data.ms + 5000);
+        // From the event loop, as the window's loader takes it: the sound's
+        // end, a later event, cannot come first.
+        Qt.callLater(function () {
+            stateWhenLoaded = sound.playbackState;
+            sound.load();
+        });
+        tryVerify(function () { return states.indexOf(Audio.StoppedState) !== -1; }, data.ms + Waits.timeout);
         var playedFor = Date.now() - askedAt;
-        tryVerify(function () { return sound.autoLoad; }, 5000, "the loader reached the player");
+        compare(stateWhenLoaded, Audio.PlayingState);
         compare(states, [Audio.PlayingState, Audio.StoppedState]);
-        compare(stateWhenReached, Audio.PlayingState);
         // Set again by its own play at most, never emptied.
         verify(sources.length <= 1, "sources " + sources);
         sources.forEach(function (source) { compare(source, "qrc:/media/" + data.file); });
@@ -122,12 +126,12 @@ TestCase {
         open();
         var sound = player("winSound");
         sound.play();
-        tryCompare(sound, "playbackState", Audio.PlayingState, 5000);
-        tryVerify(function () { return sound.position > 600; }, 5000);
+        tryCompare(sound, "playbackState", Audio.PlayingState, Waits.timeout);
+        tryVerify(function () { return sound.position > 600; }, Waits.timeout);
         sound.stop();
         compare(sound.playbackState, Audio.StoppedState);
         sound.play();
-        tryCompare(sound, "playbackState", Audio.PlayingState, 5000);
+        tryCompare(sound, "playbackState", Audio.PlayingState, Waits.timeout);
         verify(sound.position < 600, "position " + sound.position);
         sound.stop();
     }
@@ -138,7 +142,7 @@ TestCase {
         sound.loop = true;
         compare(sound.loops, Audio.Infinite);
         sound.play();
-        tryCompare(sound, "playbackState", Audio.PlayingState, 5000);
+        tryCompare(sound, "playbackState", Audio.PlayingState, Waits.timeout);
         wait(600);
         compare(sound.playbackState, Audio.PlayingState);
         sound.stop();
