@@ -89,12 +89,13 @@ TestCase {
     // a step at a time: before it, of the pictures read when first shown only
     // the intro's background is; soon after, every screen's is (the closed
     // popups' too), and the line of the display font's glyphs has been drawn
-    // once. That holds too when no frame follows the first, as when nothing
-    // on screen moves: here the intro's bar is stopped.
+    // once. That holds too when nothing on screen moves after the first
+    // frame, so that no frame would follow by itself: here the intro's bar is
+    // stopped.
     function test_idleReading_data() {
         return [
             { tag: "frames come", stopped: false },
-            { tag: "no frame after the first", stopped: true }
+            { tag: "nothing moves after the first frame", stopped: true }
         ];
     }
 

@@ -38,9 +38,10 @@ play_start "$game"
 start=$(date +%s.%N)
 
 # The bar, as often as it can be read (a capture and its reading take
-# about 0.1 s), until it is nearly full: one "time filled" line a capture that shows it partly filled. A
-# loaded machine draws a frame or a capture a little late, now and then; a
-# line fitted through them all holds where any two captures may not.
+# about 0.1 s) until it is nearly full: a "time filled" line for each capture
+# that shows it partly filled. A loaded machine draws a frame or makes a
+# capture a little late now and then; a line fitted through them all holds
+# where any two captures may not.
 samples=$play_dir/samples
 : >"$samples"
 while awk -v t="$(clock)" 'BEGIN { exit !(t < 4.4) }'; do
