@@ -70,7 +70,7 @@ Item {
 
         // Clicked where it stands once laid out, as in the next frame.
         function click(item) {
-            Layout.settle(root);
+            Layout.settleAround(item);
             mouseClick(item);
         }
 

@@ -70,7 +70,7 @@ Item {
 
         // Clicked where it stands once laid out, as in the next frame.
         function click(item) {
-            Layout.settle(app);
+            Layout.settleAround(item);
             mouseClick(item);
         }
 
