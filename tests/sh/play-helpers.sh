@@ -4,7 +4,7 @@
 
 # The scenario runs again inside an X server of its own.
 if [ -z "${PLAY_INNER:-}" ]; then
-    PLAY_INNER=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+    PLAY_INNER=1 exec bash "$(dirname "${BASH_SOURCE[0]}")/../run-in-x.sh" bash "$0" "$@"
 fi
 
 play_dir=$(mktemp -d)
