@@ -109,13 +109,11 @@ TestCase {
         var glyphs = Find.byName(freshApp, "glyphs");
         var drawn = [];
         glyphs.visibleChanged.connect(function () { drawn.push(glyphs.visible); });
-        var frames = 0;
-        fresh.frameSwapped.connect(function () { ++frames; });
         var introView = Find.byName(freshApp, "introView");
         verify(pictures.length > 30, pictures.length + " pictures");
         compare(pictures.length - unread().length, 1);
         compare(introView.visible, true);
-        tryVerify(function () { return frames > 0; }, Waits.timeout, "the first frame");
+        GameWindow.waitForFrame(testCase, fresh);
         if (data.stopped)
             Find.byType(introView, "QQmlTimer").stop();
         tryVerify(function () { return unread().length === 0; }, Waits.timeout, "every picture read");
@@ -133,9 +131,7 @@ TestCase {
         GameWindow.close(testCase, testCase, "fresh");
         fresh = GameWindow.create(testCase);
         gc();
-        var frames = 0;
-        fresh.frameSwapped.connect(function () { ++frames; });
-        tryVerify(function () { return frames > 0; }, Waits.timeout, "the second window's first frame");
+        GameWindow.waitForFrame(testCase, fresh);
     }
 
     function test_bandClickReachesTheBackground() {

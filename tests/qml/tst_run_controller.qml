@@ -132,18 +132,18 @@ Item {
             // The sounds that started, whenever the test looks: the wrong
             // code's is over in 0.7 s.
             var started = [];
-            var recordWin = function () { if (sounds.win.playbackState === 1) started.push("win"); };
-            var recordWrong = function () { if (sounds.wrong.playbackState === 1) started.push("wrong"); };
-            sounds.win.playbackStateChanged.connect(recordWin);
-            sounds.wrong.playbackStateChanged.connect(recordWrong);
+            var stopRecording = ["win", "wrong"].map(function (name) {
+                var record = function () { if (sounds[name].playbackState === 1) started.push(name); };
+                sounds[name].playbackStateChanged.connect(record);
+                return function () { sounds[name].playbackStateChanged.disconnect(record); };
+            });
             play(data.program);
             if (data.atOnce) {
                 verify(!controller.running);
                 verify(errorPopup.opened || errorPopup.visible);
             }
             tryCompare(controller, "running", false, Waits.timeout);
-            sounds.win.playbackStateChanged.disconnect(recordWin);
-            sounds.wrong.playbackStateChanged.disconnect(recordWrong);
+            stopRecording.forEach(function (stop) { stop(); });
             if (data.win) {
                 compare(levels.get(0).finished, true);
                 compare(courseView.state, "endLevel");
