@@ -1,26 +1,43 @@
 #!/usr/bin/env bash
 # Runs one test in an X server of its own, so parallel tests never share a
-# keyboard focus or a screen. The server picks a free display itself and
-# names it once it takes clients: xvfb-run -a picks a number before it starts
-# the server, and of several tests starting at once one could be handed a
-# display with no server behind it.
+# keyboard focus or a screen. Each server takes a display number drawn at
+# random from a wide range and names it once it takes clients: handing out
+# the lowest free number, as xvfb-run -a and Xvfb -displayfd do, gives a
+# number again the moment a test ends, and of tests starting and ending at
+# once one was now and then handed a display it could not connect to.
 #   run-in-x.sh COMMAND [ARG...]
 set -euo pipefail
 dir=$(mktemp -d)
 cookie=$(mcookie)
 export XAUTHORITY=$dir/Xauthority
-# The server takes every cookie in the file, a client the one of its display.
 touch "$XAUTHORITY"
-xauth -q add :0 . "$cookie"
-exec 3< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -auth "$XAUTHORITY" 2>"$dir/log")
-server=$!
-trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$dir"' EXIT
-# As long as a loaded two-core machine may take to start it.
-if ! read -r -t 60 display <&3; then
+server=''
+stop_server() {
+    [ -n "$server" ] || return 0
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+    server=''
+}
+trap 'stop_server; rm -rf "$dir"' EXIT
+# A number another server holds makes the new one exit at once, on the
+# server's own lock: then another is drawn.
+display=''
+for _ in $(seq 1 20); do
+    number=$((1000 + RANDOM % 30000))
+    xauth -q add ":$number" . "$cookie"
+    exec 3< <(exec Xvfb ":$number" -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -auth "$XAUTHORITY" 2>"$dir/log")
+    server=$!
+    # As long as a loaded two-core machine may take to start it.
+    if read -r -t 60 display <&3; then
+        break
+    fi
+    stop_server
+    display=''
+done
+if [ -z "$display" ]; then
     echo "run-in-x: the X server did not start: $(cat "$dir/log")" >&2
     exit 1
 fi
-xauth -q add ":$display" . "$cookie"
 export DISPLAY=:$display
 # Waited for in the background, so that a test stopped from outside takes
 # its server with it at once.
